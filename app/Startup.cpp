@@ -1,0 +1,92 @@
+#include "Startup.h"
+
+#include "AppIdentity.h"
+#include "ResourceBundles.h"
+#include "SingleInstanceGuard.h"
+#include "WindowActivator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+#include <memory>
+
+namespace px::app {
+
+namespace {
+
+int activateRunningInstance(int &argc, char **argv, const platform::SingleInstanceGuard &guard)
+{
+    // A plain core application: the socket needs an event dispatcher, and no window is made here.
+    QCoreApplication app(argc, argv);
+    guard.requestActivation();
+    return 0;
+}
+
+void addImportPaths(QQmlApplicationEngine &engine)
+{
+    // Resources sit under "/" in this Qt; the framework modules sit beside the executable.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../qml")));
+}
+
+} // namespace
+
+int runController(int &argc, char **argv)
+{
+    resources::registerBundles();
+
+    platform::SingleInstanceGuard guard(QString::fromLatin1(kInstanceGuardName));
+    switch (guard.acquire()) {
+    case platform::SingleInstanceGuard::Result::Failed:
+        return 0;
+    case platform::SingleInstanceGuard::Result::AlreadyRunning:
+        return activateRunningInstance(argc, argv, guard);
+    case platform::SingleInstanceGuard::Result::Acquired:
+        break;
+    }
+
+    qputenv("QT_LOGGING_RULES", "qml=false");
+
+    // Large SVG and bitmap artwork must load whatever its size. (High-DPI scaling is always on
+    // in Qt 6, so no attribute is needed for it.)
+    QImageReader::setAllocationLimit(0);
+
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qputenv("QSG_RENDER_LOOP", "basic");
+
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+
+    // A font that fails to load is left out; the interface falls back to the system's fonts.
+    for (const char *font : kApplicationFonts)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+
+    guard.listen([] { return WindowActivator::activate(QString::fromLatin1(kMainWindowTitle)); });
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    addImportPaths(*engine);
+    const QUrl mainDocument(QString::fromLatin1(kMainDocument), QUrl::TolerantMode);
+
+    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, app.get(),
+                     [mainDocument](QObject *object, const QUrl &url) {
+                         if (!object && url == mainDocument)
+                             QCoreApplication::exit(-1);
+                     },
+                     Qt::QueuedConnection);
+    engine->load(mainDocument);
+    app->exec();
+
+    guard.stopListening();
+    engine.reset();
+    app.reset();
+    return 0;
+}
+
+} // namespace px::app

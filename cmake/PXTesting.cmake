@@ -1,0 +1,88 @@
+# Helpers that declare tests, fuzz harnesses and benchmarks the same way everywhere.
+#
+# Every test runs with the build tree's QML modules and data folders on its search paths and on the
+# offscreen platform; tests marked X11 need the X server that tools/test.sh starts (label "x11").
+
+if(PX_TESTS)
+    enable_testing()
+endif()
+
+find_program(PX_QMLTESTRUNNER qmltestrunner
+    HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}"
+          /usr/lib/qt6/bin)
+
+# The environment every test of the project starts with.
+function(px_test_environment out x11)
+    set(env
+        "QML_IMPORT_PATH=${QT_QML_OUTPUT_DIRECTORY}"
+        "QML2_IMPORT_PATH=${QT_QML_OUTPUT_DIRECTORY}"
+        "PX_PLUGIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+        "PX_BUILD_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+        "PX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+        "XDG_DATA_DIRS=${PX_SHARE_DIR}:/usr/local/share:/usr/share"
+        "QT_QUICK_BACKEND="
+        "ASAN_OPTIONS=detect_leaks=0")
+    if(x11)
+        list(APPEND env "QT_QPA_PLATFORM=xcb" "LIBGL_ALWAYS_SOFTWARE=1")
+    else()
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set(${out} "${env}" PARENT_SCOPE)
+endfunction()
+
+# px_add_test(<name> SOURCES ... [LIBRARIES ...] [X11])
+function(px_add_test name)
+    if(NOT PX_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(arg "X11" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    px_test_environment(env "${arg_X11}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(arg_X11)
+        set_tests_properties(${name} PROPERTIES LABELS x11)
+    endif()
+endfunction()
+
+# px_add_qml_test(<name> DIRECTORY <folder of tst_*.qml> [X11])
+# Runs Qt Quick Test over the folder against the modules in the build tree.
+function(px_add_qml_test name)
+    if(NOT PX_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(arg "X11" "DIRECTORY" "" ${ARGN})
+    add_test(NAME ${name}
+        COMMAND ${PX_QMLTESTRUNNER} -import ${QT_QML_OUTPUT_DIRECTORY} -input ${arg_DIRECTORY})
+    px_test_environment(env "${arg_X11}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(arg_X11)
+        set_tests_properties(${name} PROPERTIES LABELS x11)
+    endif()
+endfunction()
+
+# px_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): a libFuzzer harness, built with PX_FUZZ only.
+function(px_add_fuzzer name)
+    if(NOT PX_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
+
+# px_add_benchmark(<name> SOURCES ... [LIBRARIES ...]): built with PX_BENCHMARKS only.
+function(px_add_benchmark name)
+    if(NOT PX_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${arg_LIBRARIES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()
