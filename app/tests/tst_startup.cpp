@@ -66,6 +66,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QFAIL("needs an X server with a window manager: run the tests through tools/test.sh");
         QVERIFY(m_tmp.isValid());
+        QVERIFY2(QFile::exists(controller()), "PX_BUILD_BIN must name the folder of px-controller");
     }
 
     void cleanup()
@@ -196,6 +197,11 @@ private slots:
     }
 
 private:
+    static QString controller()
+    {
+        return QDir(qEnvironmentVariable("PX_BUILD_BIN")).filePath(QStringLiteral("px-controller"));
+    }
+
     // A folder that stands for one user session's runtime folder.
     QString session(const QString &name)
     {
@@ -208,7 +214,7 @@ private:
     QProcess *start(const QString &runtimeDir, QString program = {})
     {
         if (program.isEmpty())
-            program = QDir(qEnvironmentVariable("PX_BUILD_BIN")).filePath(QStringLiteral("px-controller"));
+            program = controller();
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
