@@ -1,6 +1,5 @@
 #include "KQEQGraphCalc.h"
 
-#include <QJSEngine>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,8 +40,8 @@ void BM_ScaleLines(benchmark::State &state)
 {
     KQEQGraphCalc calc;
     setUpEditor(calc);
-    QJSEngine engine;
-    const QVariant digits = QVariant::fromValue(engine.evaluate(QStringLiteral("[1, 2, 5]")));
+    // What a script array [1, 2, 5] arrives as.
+    const QVariant digits = QVariantList{1, 2, 5};
     for (auto _ : state) {
         benchmark::DoNotOptimize(calc.xScaleLines(digits));
         benchmark::DoNotOptimize(calc.yScaleLines(10, true, true));
