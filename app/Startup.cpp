@@ -1,6 +1,8 @@
 #include "Startup.h"
 
 #include "AppIdentity.h"
+#include "KQFramework.h"
+#include "KQLanguageSelector.h"
 #include "ResourceBundles.h"
 #include "SingleInstanceGuard.h"
 #include "WindowActivator.h"
@@ -73,6 +75,12 @@ int runController(int &argc, char **argv)
     auto engine = std::make_unique<QQmlApplicationEngine>();
     addImportPaths(*engine);
     const QUrl mainDocument(QString::fromLatin1(kMainDocument), QUrl::TolerantMode);
+
+    KQFramework::registerTypes(app.get(), engine.get(), mainDocument);
+    KQLanguageSelector::setup(QStringLiteral("en_US"), QStringLiteral(":/lang"),
+                              {{QStringLiteral("en_US"), QStringLiteral("English")},
+                               {QStringLiteral("ja_JP"), QStringLiteral("Japanese")},
+                               {QStringLiteral("zh_CN"), QStringLiteral("Chinese")}});
 
     QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, app.get(),
                      [mainDocument](QObject *object, const QUrl &url) {

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git python3 python3-fonttools
   clang llvm libclang-rt-14-dev libbenchmark-dev
   # Qt 6 development
-  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-websockets-dev
   qt6-quick3d-dev qt6-quick3d-dev-tools qt6-shadertools-dev qt6-5compat-dev qt6-svg-dev
   libgl-dev libvulkan-dev

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>LanguageProbe</name>
+    <message>
+        <source>10000001</source>
+        <translation>Hello</translation>
+    </message>
+</context>
+</TS>
