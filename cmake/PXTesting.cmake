@@ -30,6 +30,16 @@ function(px_test_environment out x11)
     set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
+# Environment, time limit and, for tests that need the X server, the label and the lock that keep
+# them from running at the same time.
+function(px_configure_test name x11)
+    px_test_environment(env "${x11}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(x11)
+        set_tests_properties(${name} PROPERTIES LABELS x11 RESOURCE_LOCK x11)
+    endif()
+endfunction()
+
 # px_add_test(<name> SOURCES ... [LIBRARIES ...] [X11])
 function(px_add_test name)
     if(NOT PX_TESTS)
@@ -40,11 +50,7 @@ function(px_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
-    px_test_environment(env "${arg_X11}")
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
-    if(arg_X11)
-        set_tests_properties(${name} PROPERTIES LABELS x11 RESOURCE_LOCK x11)
-    endif()
+    px_configure_test(${name} "${arg_X11}")
 endfunction()
 
 # px_add_qml_test(<name> DIRECTORY <folder of tst_*.qml> [X11])
@@ -56,11 +62,7 @@ function(px_add_qml_test name)
     cmake_parse_arguments(arg "X11" "DIRECTORY" "" ${ARGN})
     add_test(NAME ${name}
         COMMAND ${PX_QMLTESTRUNNER} -import ${QT_QML_OUTPUT_DIRECTORY} -input ${arg_DIRECTORY})
-    px_test_environment(env "${arg_X11}")
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
-    if(arg_X11)
-        set_tests_properties(${name} PROPERTIES LABELS x11 RESOURCE_LOCK x11)
-    endif()
+    px_configure_test(${name} "${arg_X11}")
 endfunction()
 
 # px_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): a libFuzzer harness, built with PX_FUZZ only.

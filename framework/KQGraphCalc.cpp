@@ -17,42 +17,45 @@ bool sameValue(double a, double b)
 
 KQGraphCalc::KQGraphCalc(QObject *parent) : QObject(parent) {}
 
+bool KQGraphCalc::storeBound(double &bound, double value, kq::GraphAxis &axis, const double &min,
+                             const double &max)
+{
+    if (sameValue(value, bound))
+        return false;
+    // The bound is kept even when the axis rejects the pair, so that a later call can complete it.
+    bound = value;
+    axis.setRange(min, max);
+    return true;
+}
+
 void KQGraphCalc::setGraphXMin(double value)
 {
-    if (sameValue(value, m_graphXMin))
+    if (!storeBound(m_graphXMin, value, m_x, m_graphXMin, m_graphXMax))
         return;
-    m_graphXMin = value;
-    m_x.setRange(m_graphXMin, m_graphXMax);
     emit graphXMinChanged();
     emit graphScaleChanged();
 }
 
 void KQGraphCalc::setGraphXMax(double value)
 {
-    if (sameValue(value, m_graphXMax))
+    if (!storeBound(m_graphXMax, value, m_x, m_graphXMin, m_graphXMax))
         return;
-    m_graphXMax = value;
-    m_x.setRange(m_graphXMin, m_graphXMax);
     emit graphXMaxChanged();
     emit graphScaleChanged();
 }
 
 void KQGraphCalc::setGraphYMin(double value)
 {
-    if (sameValue(value, m_graphYMin))
+    if (!storeBound(m_graphYMin, value, m_y, m_graphYMin, m_graphYMax))
         return;
-    m_graphYMin = value;
-    m_y.setRange(m_graphYMin, m_graphYMax);
     emit graphYMinChanged();
     emit graphScaleChanged();
 }
 
 void KQGraphCalc::setGraphYMax(double value)
 {
-    if (sameValue(value, m_graphYMax))
+    if (!storeBound(m_graphYMax, value, m_y, m_graphYMin, m_graphYMax))
         return;
-    m_graphYMax = value;
-    m_y.setRange(m_graphYMin, m_graphYMax);
     emit graphYMaxChanged();
     emit graphScaleChanged();
 }

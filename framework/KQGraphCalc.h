@@ -68,6 +68,8 @@ protected:
     int xSampleCount() const;
 
 private:
+    static bool storeBound(double &bound, double value, kq::GraphAxis &axis, const double &min,
+                           const double &max);
     static QVariantList scaleLines(const kq::GraphAxis &axis, const QVariant &interval, bool dispMinus,
                                    bool dispPlus, bool useUnitPrefix);
     static QVector<double> linearSteps(const kq::GraphAxis &axis, double step);
