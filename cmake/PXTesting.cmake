@@ -63,6 +63,17 @@ function(px_add_qml_test name)
     add_test(NAME ${name}
         COMMAND ${PX_QMLTESTRUNNER} -import ${QT_QML_OUTPUT_DIRECTORY} -input ${arg_DIRECTORY})
     px_configure_test(${name} "${arg_X11}")
+    # The runner is Qt's own, not instrumented: the sanitizer runtimes must come first.
+    if(PX_SANITIZE)
+        set(preload)
+        foreach(runtime libasan.so libubsan.so)
+            execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+            list(APPEND preload ${path})
+        endforeach()
+        list(JOIN preload ":" preload)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${preload}")
+    endif()
 endfunction()
 
 # px_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): a libFuzzer harness, built with PX_FUZZ only.

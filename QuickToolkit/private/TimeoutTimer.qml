@@ -1,0 +1,7 @@
+import QtQml
+
+// One time-out of timeout.js.
+Timer {
+    running: false
+    repeat: false
+}
