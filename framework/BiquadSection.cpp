@@ -10,12 +10,6 @@ bool BiquadSection::isFinite() const
            && std::isfinite(a2);
 }
 
-double BiquadSection::magnitudeDb(double phi) const
-{
-    const SectionPolynomial p(*this);
-    return 10 * std::log10(p.numerator(phi) / p.denominator(phi));
-}
-
 SectionPolynomial::SectionPolynomial(const BiquadSection &s)
     : n0((s.b0 + s.b1 + s.b2) * (s.b0 + s.b1 + s.b2)),
       n1(-(s.b1 * (s.b0 + s.b2) + 4 * s.b0 * s.b2)),

@@ -13,9 +13,6 @@ struct BiquadSection
     BiquadSection inverse() const { return {1 / b0, a1 / b0, a2 / b0, b1 / b0, b2 / b0}; }
 
     bool isFinite() const;
-
-    /// Magnitude in dB at the frequency whose phi = 4·sin²(π·f/fs).
-    double magnitudeDb(double phi) const;
 };
 
 /// A section's squared magnitude as two polynomials in phi, so that a curve evaluates it with a few
