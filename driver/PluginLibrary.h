@@ -21,10 +21,9 @@ public:
         std::uint16_t product;
     };
 
-    /// Loads the library; null when it cannot be loaded or lacks an entry point (it is unloaded
-    /// again then).
+    /// Loads the library; null when it cannot be loaded or lacks an entry point. The library is
+    /// unloaded when the last PluginLibrary of its file goes.
     static std::unique_ptr<PluginLibrary> load(const QString &path, QString *error = nullptr);
-    ~PluginLibrary();
 
     PxGuid id() const { return m_id; }
     /// The vendor and product identifiers the plug-in serves, in its order.
@@ -35,7 +34,9 @@ public:
 private:
     PluginLibrary() = default;
 
-    QLibrary m_library;
+    // Shared by every PluginLibrary of the same file: QLibrary objects made after the file was
+    // loaded do not count their loads, so one of them could unload it under the others.
+    std::shared_ptr<QLibrary> m_library;
     QueryMemApiFunction m_create = nullptr;
     PxGuid m_id{};
     QList<Pair> m_pairs;

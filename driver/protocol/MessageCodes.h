@@ -40,4 +40,21 @@ constexpr std::uint16_t kFactoryResetDone = 527;
 constexpr std::uint16_t kHdmiInfo = 535;         ///< data: the ten HDMI information codes
 constexpr std::uint16_t kModelId = 536;          ///< model identifier (edition)
 
+/// Whether a code is one of the protocol's.
+constexpr bool isKnown(std::uint16_t code)
+{
+    switch (code) {
+    case kSetParameter: case kSetRecord: case kWriteBlock: case kStopMeters: case kStartMeters:
+    case kRequestMeters: case kRequestVersion: case kRequestValue: case kRequestImage: case kRemoteOn:
+    case kActiveSense: case kSaveSettings: case kDiscardSettings: case kFactoryReset: case kCheckDirty:
+    case kRequestHdmiInfo: case kRequestModelId: case kParameterChanged: case kMeterLevels: case kImage:
+    case kValues: case kVersion: case kMeterValues: case kParameterEcho: case kImageReply:
+    case kValuesReply: case kSaveDone: case kDiscardDone: case kFactoryResetDone: case kHdmiInfo:
+    case kModelId:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace px::protocol::code

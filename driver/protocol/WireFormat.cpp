@@ -1,5 +1,7 @@
 #include "WireFormat.h"
 
+#include "MessageCodes.h"
+
 #include <cstring>
 
 namespace px::protocol {
@@ -76,6 +78,8 @@ std::optional<Message> parseBody(const std::vector<std::uint8_t> &body)
         return std::nullopt;
     Message message;
     message.code = std::uint16_t(getLE(body.data(), 2));
+    if (!code::isKnown(message.code))
+        return std::nullopt;
     const std::size_t argumentCount = body[2];
     if (argumentCount > WireFormat::kMaxArguments)
         return std::nullopt;
@@ -107,7 +111,8 @@ std::optional<Message> checkedMessage(const std::uint8_t *frame, std::size_t pac
 
 std::vector<std::uint8_t> WireFormat::encode(const Message &message)
 {
-    if (message.arguments.size() > kMaxArguments || message.data.size() > kMaxDataLength)
+    if (message.arguments.size() > kMaxArguments || message.data.size() > kMaxDataLength
+        || !code::isKnown(message.code))
         return {};
     std::vector<std::uint8_t> body;
     body.reserve(11 + 4 * message.arguments.size() + message.data.size());

@@ -33,7 +33,7 @@ public:
     static constexpr std::size_t kMaxArguments = 4;
     static constexpr std::size_t kMaxDataLength = 1u << 20;
 
-    /// The frame of a message; empty when the message breaks the limits above.
+    /// The frame of a message; empty for an unknown code or a message beyond the limits above.
     static std::vector<std::uint8_t> encode(const Message &message);
 
     struct Scan
@@ -43,8 +43,8 @@ public:
         std::size_t length = 0;    ///< its length
         std::size_t consumed = 0;  ///< bytes before this that can be dropped (including the frame)
     };
-    /// Finds the next whole, undamaged frame. Noise and damaged or cut-short frames before it are
-    /// skipped; an incomplete frame at the end is left for more data.
+    /// Finds the next whole, undamaged frame of a known code. Noise, damaged, cut-short and unknown
+    /// frames before it are skipped; an incomplete frame at the end is left for more data.
     static Scan scan(const std::uint8_t *data, std::size_t length);
 
     /// The message of a frame that scan() found; nothing for anything else.
