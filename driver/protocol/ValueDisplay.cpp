@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace px::protocol {
@@ -83,9 +82,11 @@ std::string ValueDisplay::text(const ParameterSpec &spec, std::int32_t value)
         // No "-0.0": a level that rounds to zero reads as zero.
         if (std::fabs(shown) < 0.5 * std::pow(10.0, -spec.decimals))
             shown = 0.0;
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.*f", int(spec.decimals), shown);
-        return buffer;
+        // Locale-independent: the application runs with the user's locale, the texts never do.
+        char buffer[64];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed,
+                                                int(spec.decimals));
+        return error == std::errc() ? std::string(buffer, end) : std::string();
     }
     case Display::NumberList:
     case Display::NameList:
