@@ -12,6 +12,8 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-websockets-dev
   qt6-quick3d-dev qt6-quick3d-dev-tools qt6-shadertools-dev qt6-5compat-dev qt6-svg-dev
   libgl-dev libvulkan-dev
+  # libraries: CRC-32 of settings blocks
+  zlib1g-dev
   # Qt 6 run time: platform plug-ins, image formats and QML modules
   qt6-qpa-plugins qt6-image-formats-plugins libqt6svg6 qml-qt6
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtcore
