@@ -27,7 +27,7 @@ Message sample(std::uint16_t code, std::size_t dataLength)
 {
     Message message{code, {}, {}};
     for (std::size_t i = 0; i < code % 5; ++i)
-        message.arguments.push_back(std::int32_t(i * 0x40000001u) - 7);
+        message.arguments.push_back(std::int32_t(std::uint32_t(i * 0x40000001u - 7u)));
     for (std::size_t i = 0; i < dataLength; ++i)
         message.data.push_back(std::uint8_t(i * 37 + code));
     return message;
