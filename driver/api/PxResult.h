@@ -19,6 +19,8 @@ constexpr PxResult kOutOfMemory = std::int32_t(0x8007000Eu);
 constexpr PxResult kNotFound = std::int32_t(0x80070490u);
 /// The object has no unit model yet, or no message handler to send through.
 constexpr PxResult kNotReady = std::int32_t(0x80070015u);
+/// No object of that class can be made.
+constexpr PxResult kClassNotAvailable = std::int32_t(0x80040111u);
 /// The data is damaged or of an unknown version.
 constexpr PxResult kInvalidData = std::int32_t(0x8007000Du);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MessageCodec.h"
-#include "RefCounted.h"
+#include "../RefCounted.h"
 #include "SpecificationTables.h"
 
 #include "../api/IModelPlugin.h"
@@ -76,7 +76,7 @@ private:
     driver::PxResult send(const protocol::Message &message);
     void notifyChanged(const protocol::ValueAddress &address);
 
-    RefCounted m_references;
+    driver::RefCounted m_references;
     SpecificationTables m_tables{*this};
     MessageCodec m_codec{*this};
     std::unique_ptr<protocol::UnitMemory> m_memory;

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace px::model {
+namespace px::driver {
 
 /// The reference count of a driver-package object; the object deletes itself at zero.
 class RefCounted
@@ -17,4 +17,4 @@ private:
     std::atomic<std::uint32_t> m_count{1};
 };
 
-} // namespace px::model
+} // namespace px::driver

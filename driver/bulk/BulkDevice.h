@@ -1,0 +1,49 @@
+#pragma once
+
+#include "VirtualBus.h"
+
+#include "api/IUsbBulk.h"
+#include "RefCounted.h"
+
+#include <QList>
+#include <QMutex>
+
+class QThread;
+
+namespace px::driver {
+
+/// A unit on the virtual bus: its information and its one bulk pipe.
+class BulkDevice final : public IUsbBulkDevice
+{
+public:
+    BulkDevice(const QString &socketPath, const VirtualBus::DeviceInfo &info, QThread *serviceThread);
+
+    QString socketPath() const { return m_path; }
+    QString name() const;
+    VirtualBus::DeviceInfo info() const;
+    /// Called in the service thread when the unit reports new information; tells the observers.
+    void updateInfo(const VirtualBus::DeviceInfo &info);
+    /// The unit is gone: the observers hear nothing more.
+    void detachAll();
+
+    PxResult queryInterface(const PxGuid &iid, void **object) override;
+    std::uint32_t addRef() override;
+    std::uint32_t release() override;
+
+    PxResult portCount(std::uint32_t *count) override;
+    PxResult port(std::uint32_t index, IUsbBulkPort **port) override;
+    PxResult attachObserver(std::int32_t attach, IUsbBulkDevObserver *observer) override;
+    PxResult information(PxDeviceInformation *information) override;
+
+private:
+    ~BulkDevice();
+
+    RefCounted m_references;
+    const QString m_path;
+    QThread *const m_thread;
+    mutable QMutex m_mutex;
+    VirtualBus::DeviceInfo m_info;
+    QList<IUsbBulkDevObserver *> m_observers;
+};
+
+} // namespace px::driver

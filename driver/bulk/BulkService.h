@@ -1,0 +1,50 @@
+#pragma once
+
+#include "VirtualBus.h"
+
+#include "api/IUsbBulk.h"
+#include "RefCounted.h"
+
+#include <QList>
+#include <QMutex>
+#include <QThread>
+
+namespace px::driver {
+
+class BulkDevice;
+class BusWatcher;
+
+/// The bulk service of the virtual bus: the units found as sockets in one folder. It runs its own
+/// thread, from which every notification comes.
+class BulkService final : public IUsbBulkService
+{
+public:
+    /// A service over the units of a folder; with an empty folder, a service that lists nothing.
+    explicit BulkService(const QString &folder);
+
+    PxResult queryInterface(const PxGuid &iid, void **object) override;
+    std::uint32_t addRef() override;
+    std::uint32_t release() override;
+
+    PxResult devices(std::uint32_t *count, std::uint8_t **records) override;
+    PxResult device(std::uint32_t index, IUsbBulkDevice **device) override;
+    PxResult attachObserver(std::int32_t attach, IUsbBulkObserver *observer) override;
+
+    // From the service thread.
+    void addDevice(const QString &path, const VirtualBus::DeviceInfo &info);
+    void updateDevice(const QString &path, const VirtualBus::DeviceInfo &info);
+    void removeDevice(const QString &path);
+
+private:
+    ~BulkService();
+    void notifyListChanged();
+
+    RefCounted m_references;
+    QThread m_thread;
+    BusWatcher *m_watcher = nullptr;
+    QMutex m_mutex;
+    QList<BulkDevice *> m_devices;
+    QList<IUsbBulkObserver *> m_observers;
+};
+
+} // namespace px::driver

@@ -1,0 +1,59 @@
+#include "PortLink.h"
+
+#include "VirtualBus.h"
+
+namespace px::driver {
+
+PortLink::PortLink(const QString &socketPath, IUsbBulkPortObserver *observer)
+    : m_path(socketPath), m_observer(observer)
+{
+    m_observer->addRef();
+}
+
+PortLink::~PortLink()
+{
+    close();
+}
+
+void PortLink::open()
+{
+    if (m_closed.load() || m_socket)
+        return;
+    m_socket = new QLocalSocket(this);
+    connect(m_socket, &QLocalSocket::readyRead, this, &PortLink::deliver);
+    connect(m_socket, &QLocalSocket::disconnected, this, [this] { m_closed = true; });
+    connect(m_socket, &QLocalSocket::errorOccurred, this, [this] { m_closed = true; });
+    m_socket->connectToServer(m_path);
+    // Buffered until connected; the unit reads the handshake first.
+    m_socket->write(VirtualBus::kPortHandshake);
+}
+
+void PortLink::send(const QByteArray &bytes)
+{
+    if (m_socket && !m_closed.load())
+        m_socket->write(bytes);
+}
+
+void PortLink::deliver()
+{
+    const QByteArray bytes = m_socket->readAll();
+    if (bytes.isEmpty() || !m_observer)
+        return;
+    PxReceivedData received{std::uint32_t(bytes.size()), reinterpret_cast<const std::uint8_t *>(bytes.constData())};
+    m_observer->notify(kPortDataReceived, &received);
+}
+
+void PortLink::close()
+{
+    m_closed = true;
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+    if (m_observer) {
+        m_observer->release();
+        m_observer = nullptr;
+    }
+}
+
+} // namespace px::driver

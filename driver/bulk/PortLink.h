@@ -1,0 +1,42 @@
+#pragma once
+
+#include "api/IUsbBulk.h"
+
+#include <QByteArray>
+#include <QLocalSocket>
+#include <QObject>
+
+#include <atomic>
+
+namespace px::driver {
+
+/// One connection of a port to its unit, living in the bulk service's thread: it writes what the
+/// port is given and tells the port's observer what arrives.
+class PortLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Takes a reference to the observer until close().
+    PortLink(const QString &socketPath, IUsbBulkPortObserver *observer);
+    ~PortLink() override;
+
+    /// False once the connection failed or ended.
+    bool isOpen() const { return !m_closed.load(); }
+
+public slots:
+    void open();
+    void send(const QByteArray &bytes);
+    /// Ends the connection; the observer is not told anything afterwards.
+    void close();
+
+private:
+    void deliver();
+
+    QString m_path;
+    QLocalSocket *m_socket = nullptr;
+    IUsbBulkPortObserver *m_observer = nullptr;
+    std::atomic<bool> m_closed{false};
+};
+
+} // namespace px::driver
