@@ -121,6 +121,7 @@ void BusClient::closePort()
     }
     const QMutexLocker locker(&m_mutex);
     m_buffer.clear();
+    m_messages.clear();
 }
 
 bool BusClient::send(const Message &message)

@@ -35,6 +35,17 @@ QJsonObject cmd(const char *name, const QJsonObject &rest = {})
     return command;
 }
 
+// Waits until a unit is listed and opens its bulk pipe.
+bool openPort(BusClient &client)
+{
+    QSignalSpy changes(&client, &BusClient::deviceListChanged);
+    while (client.deviceNames().isEmpty()) {
+        if (!changes.wait(kGenerousMs))
+            return false;
+    }
+    return client.openPort();
+}
+
 // The value a value message carries for one address, or -1.
 int valueIn(const Message &message, std::int32_t element)
 {
@@ -119,7 +130,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         QVERIFY(client.waitFor(code::kVersion)); // announced on connection
         const std::int32_t level = elementOf("mic_level");
         QVERIFY(client.send({code::kRemoteOn, {}, {}}));
@@ -141,7 +152,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         QVERIFY(client.send({code::kRemoteOn, {}, {}}));
         QVERIFY(client.send({code::kRequestValue, {elementOf("mic_level"), 0}, {}}));
         QVERIFY(client.waitFor(code::kValuesReply)); // the unit has seen the remote-on
@@ -157,7 +168,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         const std::int32_t gain = elementOf("mic_comp_outgain");
         const std::int32_t flag = elementOf("dirty_flag_mic");
         QVERIFY(client.send({code::kRemoteOn, {}, {}}));
@@ -202,7 +213,7 @@ private slots:
                                     {QStringLiteral("--state-file"), stateFile});
             QVERIFY(unit.start());
             BusClient client;
-            QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+            QVERIFY(openPort(client));
             QVERIFY(client.send({code::kSetParameter, {elementOf("mon_vic_lvl"), 0, 77}, {}}));
             QVERIFY(client.send({code::kSetParameter, {elementOf("led_bright"), 0, 0}, {}})); // stored at once
             QVERIFY(client.send({code::kSaveSettings, {kMonitor}, {}}));
@@ -224,7 +235,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         QVERIFY(client.send({code::kStartMeters, {}, {}}));
         QVERIFY(client.send({code::kRequestValue, {elementOf("mic_level"), 0}, {}}));
         QVERIFY(client.waitFor(code::kValuesReply));
@@ -240,15 +251,14 @@ private slots:
 
         // Without active sense the unit stops after a few seconds, and nothing follows.
         QTRY_COMPARE_WITH_TIMEOUT(unit.state().value("meterStreams").toInt(), 0, kGenerousMs);
-        QVERIFY(client.send({code::kRequestValue, {elementOf("mic_level"), 0}, {}}));
+        // A round trip collects what was already on its way; after a second one nothing more came.
         client.takeMessages();
+        QVERIFY(client.send({code::kRequestValue, {elementOf("mic_level"), 0}, {}}));
         QVERIFY(client.waitFor(code::kValuesReply));
-        const int after = client.count(code::kMeterValues);
-        QVERIFY(client.send({code::kRequestValue, {elementOf("mic_level"), 0}, {}}));
         client.takeMessages();
+        QVERIFY(client.send({code::kRequestValue, {elementOf("mic_level"), 0}, {}}));
         QVERIFY(client.waitFor(code::kValuesReply));
         QCOMPARE(client.count(code::kMeterValues), 0);
-        Q_UNUSED(after);
     }
 
     void unplugDuringTrafficKeepsWhatWasAcknowledged()
@@ -257,7 +267,7 @@ private slots:
         QVERIFY(unit.start());
         BusClient client;
         QSignalSpy changes(&client, &BusClient::deviceListChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         const std::int32_t level = elementOf("strm_mic_lvl");
         for (int value = 0; value < 100; ++value)
             client.send({code::kSetParameter, {level, 0, value}, {}});
@@ -295,7 +305,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         QVERIFY(client.waitFor(code::kVersion));
         QCOMPARE(unit.command(QJsonDocument::fromJson(fault.toUtf8()).object()).value("ok").toBool(), true);
         client.takeMessages();
@@ -315,7 +325,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         QVERIFY(client.waitFor(code::kVersion));
         QVERIFY(unit.command(cmd("fault", {{"silent", true}})).value("ok").toBool());
         client.takeMessages();
@@ -338,7 +348,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         QByteArray garbage(200000, '\0');
         for (int i = 0; i < garbage.size(); ++i)
             garbage[i] = char((i * 131) ^ (i >> 3));
@@ -356,7 +366,7 @@ private slots:
         VirtualUnitProcess unit(m_bus->path());
         QVERIFY(unit.start());
         BusClient client;
-        QTRY_VERIFY_WITH_TIMEOUT(client.openPort(), kGenerousMs);
+        QVERIFY(openPort(client));
         auto *large = static_cast<std::uint8_t *>(pxTaskMemAlloc(kMaxUpdaterWrite + 1));
         QCOMPARE(client.port()->write(kWriteUpdater, kMaxUpdaterWrite + 1, large, 0), kInvalidArgument);
         pxTaskMemFree(large); // refused: still the caller's
