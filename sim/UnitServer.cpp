@@ -50,6 +50,14 @@ bool UnitServer::plug(QString *error)
             *error = QStringLiteral("cannot create %1").arg(m_folder);
         return false;
     }
+    // A socket left by a unit that died is removed; a unit that answers on it keeps it.
+    QLocalSocket probe;
+    probe.connectToServer(socketPath());
+    if (probe.waitForConnected(1000)) {
+        if (error)
+            *error = QStringLiteral("%1 is already on the bus").arg(m_unit.unitName());
+        return false;
+    }
     QLocalServer::removeServer(socketPath());
     if (!m_server.listen(socketPath())) {
         if (error)

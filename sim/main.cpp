@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
     sim::ControlChannel control(unit, server,
                                 QDir(folder).filePath(unit.unitName() + QLatin1String(driver::VirtualBus::kControlSuffix)));
     QObject::connect(&control, &sim::ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!control.listen(&error) || !server.plug(&error)) {
+    if (!server.plug(&error) || !control.listen(&error)) {
         err << "pxsim: " << error << "\n";
         return 1;
     }
