@@ -1,0 +1,22 @@
+#pragma once
+
+namespace px::driver {
+class IModelPlugin;
+class ISpecificationTables;
+} // namespace px::driver
+
+namespace px::device {
+
+/// How the containers reach the current device's plug-in object and its specification tables
+/// (the Hardware object of the current device provides them; either may be null).
+class IPluginAccess
+{
+public:
+    virtual driver::IModelPlugin *plugin() const = 0;
+    virtual driver::ISpecificationTables *specification() const = 0;
+
+protected:
+    ~IPluginAccess() = default;
+};
+
+} // namespace px::device
