@@ -14,6 +14,7 @@ Instance::Instance(IModelPlugin *plugin, std::uint16_t position, int serviceInde
 
 Instance::~Instance()
 {
+    tellObservers([this](IInstanceNotification *o) { o->instanceGone(this); });
     detach();
     m_device->release();
     m_plugin->release();
