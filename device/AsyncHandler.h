@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BulkBridges.h"
+#include "BulkDevNotificationBridge.h"
+#include "BulkPortNotificationBridge.h"
 #include "HandlerObservers.h"
 
 #include "api/IMessageCodec.h"

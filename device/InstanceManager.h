@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BulkBridges.h"
+#include "BulkNotificationBridge.h"
 #include "IInstanceAddRemoveNotification.h"
 #include "MemApiFactory.h"
 #include "MyEventDriver.h"
