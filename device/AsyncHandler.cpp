@@ -158,7 +158,7 @@ void AsyncHandler::receive(const QByteArray &bytes)
             route(message);
             pxTaskMemFree(message.data);
         }
-        if (found != kOk || !m_port)
+        if (found != kOk)
             break; // what is incomplete stays for the next delivery
     }
 }

@@ -45,6 +45,8 @@ public:
     bool sendCommand(std::uint16_t code, const std::vector<std::int32_t> &arguments = {});
     /// Runs what the bridges gathered (on the GUI thread).
     void processBridges();
+    /// Takes bytes the port delivered: complete frames are routed, an incomplete one waits.
+    void receive(const QByteArray &bytes);
 
     std::uint16_t productId() const override { return m_productId; }
     px::driver::PxResult sendFrame(const std::uint8_t *frame, std::uint32_t length) override;
@@ -58,7 +60,6 @@ private:
         std::int32_t value;
     };
 
-    void receive(const QByteArray &bytes);
     void route(const px::driver::PxMessage &message);
     void apply(const px::driver::PxMessage &message);
     /// Removes the queue's entries up to the first that `matches`; false when none does.

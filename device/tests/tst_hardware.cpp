@@ -118,6 +118,11 @@ private slots:
         QVERIFY(!hardware.statusValue(7, 4));
         QVERIFY(hardware.statusValue(15, 9));
         QVERIFY(hardware.functionValue(2));
+        hardware.toggleStatus(2);
+        QCOMPARE(hardware.statusValue(2, 0)->value(), 1);
+        hardware.statusValue(2, 0)->setValueSilently(7);
+        hardware.toggleStatus(2);
+        QCOMPARE(hardware.statusValue(2, 0)->value(), 0);
     }
 
     void writeReachesTheUnitAndIsNotAppliedTwice()
