@@ -3,6 +3,7 @@
 #include "AppIdentity.h"
 #include "KQFramework.h"
 #include "KQLanguageSelector.h"
+#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "SingleInstanceGuard.h"
 #include "WindowActivator.h"
@@ -53,6 +54,10 @@ int runController(int &argc, char **argv)
     }
 
     qputenv("QT_LOGGING_RULES", "qml=false");
+
+    // The device model's accessors and identifiers under the framework's names; the rest of the
+    // device model, the framework and the toolkit register with their modules.
+    qmlmodel::registerFrameworkNames();
 
     // Large SVG and bitmap artwork must load whatever its size. (High-DPI scaling is always on
     // in Qt 6, so no attribute is needed for it.)
