@@ -12,6 +12,7 @@ TestCase {
     SignalSpy { id: changes; target: bridge; signalName: "instanceAddRemovedSignals" }
     SignalSpy { id: saved; target: bridge; signalName: "recievedSaveConfigSignals" }
     FunctionAccessor { id: functions }
+    FileAccessor { id: files }
 
     KQParameterAccessor { id: micLevel; paramID: KQParamID.PARAM_MIC_LEVEL; channelNo: 0 }
     KQParameterAccessor { id: gateLevel; paramID: KQParamID.PARAM_MIC_GATE_LEVEL; channelNo: 0 }
@@ -77,5 +78,7 @@ TestCase {
         functions.sendSaveConfig(1)
         tryCompare(saved, "count", 1, 20000)
         compare(saved.signalArguments[0][0], 1)
+        files.getMicEqPreset()
+        files.getGameEffectPreset("2")
     }
 }
