@@ -30,7 +30,6 @@ private slots:
         QVERIFY(bridge.instanceValid());
         QVERIFY(!bridge.firmwareReceived());
         QCOMPARE(bridge.productId(), quint16(0x0101));
-
     }
 };
 
