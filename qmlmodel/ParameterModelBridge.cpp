@@ -1,5 +1,7 @@
 #include "ParameterModelBridge.h"
 
+#include "GmMBDF.h"
+
 #include "Hardware.h"
 #include "HardwareWrapper.h"
 #include "Instance.h"
@@ -8,6 +10,8 @@
 #include "ParameterID.h"
 #include "PrmValueController.h"
 
+#include "api/IModelPlugin.h"
+#include "api/TaskMemory.h"
 #include "protocol/MessageCodes.h"
 
 #include <QCoreApplication>
@@ -49,6 +53,10 @@ ParameterModelBridge::ParameterModelBridge(QObject *parent) : QObject(parent)
     });
     m_meterTimer.start();
     g_bridge = this;
+    GmMBDF::setContextProvider([this] {
+        return std::optional<GmMBDF::WriterContext>(
+            GmMBDF::WriterContext{firmwareVersion(MainID).toString(), productId(), m_appVersion});
+    });
     m_manager = std::make_unique<InstanceManager>(pluginFolder());
     m_manager->addObserver(this);
     m_manager->start();
@@ -57,8 +65,10 @@ ParameterModelBridge::ParameterModelBridge(QObject *parent) : QObject(parent)
 ParameterModelBridge::~ParameterModelBridge()
 {
     m_meterTimer.stop();
-    if (g_bridge == this)
+    if (g_bridge == this) {
         g_bridge = nullptr;
+        GmMBDF::setContextProvider({});
+    }
     dropDevice();
     if (m_manager) {
         m_manager->removeObserver(this);
@@ -161,22 +171,101 @@ void ParameterModelBridge::allParameterUpdate()
     dirtyUpdate();
 }
 
-// The backup and preset files are read and written through the MBDF layer, which is not in the
-// tree yet: these report failure and change nothing.
-bool ParameterModelBridge::setBackupData(const QVariant &)
+namespace {
+
+// A block read from the plug-in as bytes, empty when there is none.
+template <typename Read>
+QByteArray readBlock(px::driver::IModelPlugin *plugin, Read read)
 {
-    return false;
+    std::uint8_t *buffer = nullptr;
+    std::uint32_t length = 0;
+    QByteArray block;
+    if (plugin && px::driver::succeeded(read(plugin, &buffer, &length)))
+        block = QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(length));
+    pxTaskMemFree(buffer);
+    return block;
 }
 
-bool ParameterModelBridge::getBackupData(const QVariant &)
+} // namespace
+
+bool ParameterModelBridge::setBackupData(const QVariant &path)
 {
-    return false;
+    Hardware *current = hardware();
+    QByteArray block;
+    if (!current || !current->plugin() || !GmMBDF::readBackupData(path.toString(), block))
+        return false;
+    return px::driver::succeeded(current->plugin()->writeBackup(reinterpret_cast<const std::uint8_t *>(block.constData()),
+                                                                std::uint32_t(block.size()), 1));
 }
 
-void ParameterModelBridge::setMonitorEqPreset(const QVariant &, bool) {}
-void ParameterModelBridge::setMicEqPreset(const QVariant &, bool) {}
-void ParameterModelBridge::setPresetVoicePreset(const QVariant &, int, bool) {}
-void ParameterModelBridge::setGameEffectPreset(const QVariant &, int, bool) {}
+bool ParameterModelBridge::getBackupData(const QVariant &path)
+{
+    Hardware *current = hardware();
+    const QByteArray block = readBlock(current ? current->plugin() : nullptr,
+                                       [](px::driver::IModelPlugin *plugin, std::uint8_t **b, std::uint32_t *l) {
+                                           return plugin->readBackup(b, l);
+                                       });
+    return !block.isEmpty() && GmMBDF::writeBackupFile(path.toString(), block);
+}
+
+bool ParameterModelBridge::writePresetBlock(const QVariant &path, int kind, int blockNum, bool bSend)
+{
+    Hardware *current = hardware();
+    QByteArray block;
+    if (!current || !current->plugin() || !GmMBDF::readPresetData(path.toString(), block))
+        return false;
+    const auto *data = reinterpret_cast<const std::uint8_t *>(block.constData());
+    const auto length = std::uint32_t(block.size());
+    px::driver::IModelPlugin *plugin = current->plugin();
+    switch (kind) {
+    case MicEqBlock:
+        return px::driver::succeeded(plugin->writeMicEqBlock(data, length, bSend));
+    case PresetVoiceBlock:
+        return px::driver::succeeded(plugin->writePresetVoiceBlock(data, length, std::uint16_t(blockNum), bSend));
+    case GameEffectBlock:
+        return px::driver::succeeded(plugin->writeGameEffectBlock(data, length, std::uint16_t(blockNum), bSend));
+    default:
+        return px::driver::succeeded(plugin->writeMonitorEqBlock(data, length, bSend));
+    }
+}
+
+QByteArray ParameterModelBridge::readPresetBlock(int kind, int blockNum) const
+{
+    Hardware *current = hardware();
+    return readBlock(current ? current->plugin() : nullptr,
+                     [kind, blockNum](px::driver::IModelPlugin *plugin, std::uint8_t **b, std::uint32_t *l) {
+                         switch (kind) {
+                         case MicEqBlock:
+                             return plugin->readMicEqBlock(b, l);
+                         case PresetVoiceBlock:
+                             return plugin->readPresetVoiceBlock(b, l, std::uint16_t(blockNum));
+                         case GameEffectBlock:
+                             return plugin->readGameEffectBlock(b, l, std::uint16_t(blockNum));
+                         default:
+                             return plugin->readMonitorEqBlock(b, l);
+                         }
+                     });
+}
+
+void ParameterModelBridge::setMonitorEqPreset(const QVariant &path, bool bSend)
+{
+    writePresetBlock(path, MonitorEqBlock, 0, bSend);
+}
+
+void ParameterModelBridge::setMicEqPreset(const QVariant &path, bool bSend)
+{
+    writePresetBlock(path, MicEqBlock, 0, bSend);
+}
+
+void ParameterModelBridge::setPresetVoicePreset(const QVariant &path, int blockNum, bool bSend)
+{
+    writePresetBlock(path, PresetVoiceBlock, blockNum, bSend);
+}
+
+void ParameterModelBridge::setGameEffectPreset(const QVariant &path, int blockNum, bool bSend)
+{
+    writePresetBlock(path, GameEffectBlock, blockNum, bSend);
+}
 
 quint16 ParameterModelBridge::productId() const
 {

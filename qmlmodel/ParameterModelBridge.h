@@ -77,6 +77,13 @@ public:
 
     QString appVersion() const { return m_appVersion; }
 
+    /// The preset block kinds, by the category of their files.
+    enum PresetBlock { MicEqBlock, PresetVoiceBlock, GameEffectBlock, MonitorEqBlock };
+    /// Loads a preset file's block into the plug-in, sending it to the unit with `bSend`.
+    bool writePresetBlock(const QVariant &path, int kind, int blockNum, bool bSend);
+    /// The plug-in's current block of a kind, empty without a device.
+    QByteArray readPresetBlock(int kind, int blockNum) const;
+
     void beginChanges() override {}
     void instanceAdded(Instance *instance) override;
     void instanceRemoved(Instance *instance) override;

@@ -1,5 +1,7 @@
 #include "PresetNameAccessor.h"
 
+#include "GmMBDF.h"
+
 #include "Hardware.h"
 #include "Instance.h"
 #include "ParameterModelBridge.h"
@@ -72,7 +74,30 @@ int PresetNameAccessor::type(int channel) const
     return kind;
 }
 
-void PresetNameAccessor::setName(const QVariant &, int)
+void PresetNameAccessor::setName(const QVariant &value, int channel)
 {
-    // Step 1 reads the file's category through the MBDF layer, which is not in the tree yet.
+    ParameterModelBridge *bridge = ParameterModelBridge::instance();
+    const QString path = value.toString();
+    QString category;
+    if (!bridge || channel < 0 || !GmMBDF::readCategory(path, category))
+        return;
+    const int kind = category == QLatin1String("MIC INPUT") ? ParameterModelBridge::MicEqBlock
+        : category == QLatin1String("MIC EFFECT")           ? ParameterModelBridge::PresetVoiceBlock
+        : category == QLatin1String("GAME EFFECT")          ? ParameterModelBridge::GameEffectBlock
+                                                            : ParameterModelBridge::MonitorEqBlock;
+    // The file's data goes into the plug-in's memory only; the unit is not told.
+    bridge->writePresetBlock(path, kind, channel, false);
+    QByteArray record;
+    const int found = element();
+    if (!GmMBDF::readFriendlyName(path, record, true) || found < 0)
+        return;
+    Instance *instance = bridge->hardware()->instance();
+    for (int position = 0; position < 128; ++position) {
+        const std::int32_t byte = position < record.size() ? quint8(record[position]) : 0;
+        instance->write(std::uint16_t(found), std::uint16_t(channel), byte, std::uint16_t(position), false);
+    }
+    const QByteArray block = bridge->readPresetBlock(kind, channel);
+    if (!block.isEmpty())
+        GmMBDF::replacePresetData(path, block);
+    emit valueChanged();
 }

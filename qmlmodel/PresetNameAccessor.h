@@ -24,8 +24,8 @@ public:
 
     /// The name (bytes) the unit holds for a block or slot; 0 without a device.
     Q_INVOKABLE QVariant name(int channel = 0) const;
-    /// Records the preset of a file as the unit's current one. The preset files are read through
-    /// the MBDF layer; until that is in the tree this does nothing.
+    /// Records the preset of a file as the unit's current one: the file's block and name record
+    /// go into the plug-in's memory (not to the unit), and the file takes the block back.
     Q_INVOKABLE void setName(const QVariant &value, int channel = 0);
     /// The kind byte (1 maker, 2 user), 0 without a device.
     Q_INVOKABLE int type(int channel = 0) const;

@@ -1,4 +1,9 @@
+#include "GmMBDF.h"
+#include "Hardware.h"
+#include "MyValue.h"
+#include "ParameterID.h"
 #include "ParameterModelBridge.h"
+#include "PresetNameAccessor.h"
 #include "VirtualUnitProcess.h"
 
 #include <QSignalSpy>
@@ -30,6 +35,54 @@ private slots:
         QVERIFY(bridge.instanceValid());
         QVERIFY(!bridge.firmwareReceived());
         QCOMPARE(bridge.productId(), quint16(0x0101));
+    }
+
+    // Backups and presets through the files, against a real unit.
+    void backupAndPresetFiles()
+    {
+        QTemporaryDir bus;
+        qputenv("PX_VIRTUAL_BUS", bus.path().toLocal8Bit());
+        VirtualUnitProcess unit(bus.path());
+        QVERIFY(unit.start());
+        ParameterModelBridge bridge;
+        bridge.setAppVersion(QStringLiteral("2.0.0.32"));
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.firmwareReceived(), 20000);
+        Hardware *hardware = bridge.hardware();
+        MyValue *level = hardware->parameterValue(ParameterID::PARAM_STREAMING_GAME_LEVEL, 0);
+        MyValue *gain = hardware->parameterValue(ParameterID::PARAM_MIC_EQ_V2_1_G, 0);
+
+        // A backup of a changed unit brings every setting back.
+        level->setValue(50, true);
+        const QString backup = bus.filePath(QStringLiteral("unit.px01"));
+        QVERIFY(bridge.getBackupData(backup));
+        level->setValue(90, true);
+        QTRY_COMPARE_WITH_TIMEOUT(unit.current(QStringLiteral("strm_game_lvl")), 90, 20000);
+        QVERIFY(bridge.setBackupData(backup));
+        QTRY_COMPARE_WITH_TIMEOUT(unit.current(QStringLiteral("strm_game_lvl")), 50, 20000);
+        QVERIFY(!bridge.setBackupData(bus.filePath(QStringLiteral("missing.px01"))));
+
+        // A preset loads into the plug-in only, or into the unit as well.
+        gain->setValue(40, true);
+        const QString preset = bus.filePath(QStringLiteral("8c9d0b33-1111-4222-8333-944455556666.pxpreset"));
+        QVERIFY(GmMBDF::writePresetFile(preset, QStringLiteral("Bright"), QStringLiteral("MIC INPUT"),
+                                        bridge.readPresetBlock(ParameterModelBridge::MicEqBlock, 0), 2));
+        gain->setValue(10, true);
+        QTRY_COMPARE_WITH_TIMEOUT(unit.current(QStringLiteral("mic_eq_v2_1_G")), 10, 20000);
+        bridge.setMicEqPreset(preset, false);
+        QCOMPARE(gain->value(), 40); // the plug-in's image and the value follow the file
+        QCOMPARE(unit.current(QStringLiteral("mic_eq_v2_1_G")), 10); // the unit was not told
+        bridge.setMicEqPreset(preset, true);
+        QTRY_COMPARE_WITH_TIMEOUT(unit.current(QStringLiteral("mic_eq_v2_1_G")), 40, 20000);
+
+        // The unit's record of its preset, from the file.
+        PresetNameAccessor record;
+        record.setParamID(PresetNameID::PARAM_MIC_EQ_NAME);
+        record.setName(preset);
+        QCOMPARE(record.name().toByteArray(), QByteArray("Bright"));
+        QCOMPARE(record.type(), 2);
+        QByteArray payload;
+        QVERIFY(GmMBDF::readPresetData(preset, payload));
+        QVERIFY(payload.contains("Bright")); // the file took the block back, name record and all
     }
 };
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+/// The MBDF container of preset and backup files: a flat sequence of chunks, each a 36-byte header
+/// (ID, name, big-endian length) and its data. Payload blocks are stored byte for byte.
+class GmMBDF : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// What writing needs from the device model: the main firmware version and product of the
+    /// connected mixer and the application's version text.
+    struct WriterContext
+    {
+        QString mainFirmwareVersion;
+        quint16 productId = 0;
+        QString applicationVersion;
+    };
+    using ContextProvider = std::function<std::optional<WriterContext>()>;
+    /// Set by the device model while it exists; writers fail without it.
+    static void setContextProvider(ContextProvider provider);
+
+    static constexpr int kChunkHeaderSize = 36;
+
+    /// The four version bytes of a version text ("V1.50.7" → 1, 50, 7, 0).
+    static QByteArray packVersion(const QString &version);
+
+    static bool findChunk(QIODevice &file, const QByteArray &id, const QByteArray &name, QByteArray &data);
+    /// The byte count written, negative on failure.
+    static qint64 writeChunk(QIODevice &file, const QByteArray &id, const QByteArray &name, const QByteArray &data);
+
+    static bool writePresetFile(const QString &path, const QString &friendlyName, const QString &label,
+                                const QByteArray &payload, int kind, int flag = 0);
+    static bool rewritePresetFile(const QString &path, const QString &friendlyName, const QString &label,
+                                  const QByteArray &payload, int kind);
+    static bool replacePresetData(const QString &path, const QByteArray &payload);
+    static bool setPresetFriendlyName(const QString &path, const QString &friendlyName, bool maker);
+    static bool copyPresetFile(const QString &source, const QString &destination, const QString &friendlyName, int flag);
+    static bool reissuePresetFile(const QString &source, const QString &destination, const QString &uuid);
+    static bool writeBackupFile(const QString &path, const QByteArray &payload);
+    static bool rewriteBackupFile(const QString &path, const QByteArray &payload);
+
+    static bool readPresetData(const QString &path, QByteArray &payload);
+    static bool readBackupData(const QString &path, QByteArray &payload);
+    static bool readCategory(const QString &path, QString &label);
+    static bool isCategory(const QString &path, const QString &label);
+    static bool readPresetKind(const QString &path, quint8 &kind);
+    /// The friendly name, or with `deviceForm` the kind byte followed by the name.
+    static bool readFriendlyName(const QString &path, QByteArray &name, bool deviceForm = false);
+    static bool readUuid(const QString &path, QString &uuid);
+};
