@@ -1,5 +1,6 @@
 #include "GmMBDF.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -149,7 +150,12 @@ std::optional<QByteArray> chunkOfFile(const QString &path, const QByteArray &id,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return chunk(file, id, name);
+    // Preset and backup files are small: one read, then the chunks are found in memory.
+    QBuffer contents;
+    contents.setData(file.readAll());
+    if (file.error() != QFileDevice::NoError || !contents.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return chunk(contents, id, name);
 }
 
 bool write(QIODevice &file, const QByteArray &id, const QByteArray &name, const QByteArray &data)
