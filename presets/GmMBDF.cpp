@@ -1,6 +1,5 @@
 #include "GmMBDF.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -151,11 +150,21 @@ std::optional<QByteArray> chunkOfFile(const QString &path, const QByteArray &id,
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Preset and backup files are small: one read, then the chunks are found in memory.
-    QBuffer contents;
-    contents.setData(file.readAll());
-    if (file.error() != QFileDevice::NoError || !contents.open(QIODevice::ReadOnly))
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return chunk(contents, id, name);
+    qsizetype at = 0;
+    while (contents.size() - at >= GmMBDF::kChunkHeaderSize) {
+        const QByteArray header = QByteArray::fromRawData(contents.constData() + at, GmMBDF::kChunkHeaderSize);
+        const quint32 length = get32(header, 28);
+        at += GmMBDF::kChunkHeaderSize;
+        if (qint64(length) > contents.size() - at)
+            return std::nullopt;
+        if (matches(fieldText(header, 0, 12), id) && matches(fieldText(header, 12, 12), name))
+            return contents.mid(at, qsizetype(length));
+        at += qsizetype(length);
+    }
+    return std::nullopt;
 }
 
 bool write(QIODevice &file, const QByteArray &id, const QByteArray &name, const QByteArray &data)
