@@ -55,9 +55,9 @@ int runController(int &argc, char **argv)
 
     qputenv("QT_LOGGING_RULES", "qml=false");
 
-    // The device model's accessors and identifiers under the framework's names; the rest of the
-    // device model, the framework and the toolkit register with their modules.
-    qmlmodel::registerFrameworkNames();
+    // The device model's accessors and identifiers under the framework's names and the
+    // application-owned singletons; the modules register the rest themselves.
+    qmlmodel::registerTypes();
 
     // Large SVG and bitmap artwork must load whatever its size. (High-DPI scaling is always on
     // in Qt 6, so no attribute is needed for it.)

@@ -1,12 +1,13 @@
 #include "GmMBDF.h"
 
+#include "DeviceContext.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
-#include <mutex>
 
 namespace {
 
@@ -31,13 +32,20 @@ constexpr int kUuidOffset = 80;
 constexpr int kUuidSize = 36;
 constexpr int kChunkDataPrefix = 8;
 
-std::mutex g_providerMutex;
-GmMBDF::ContextProvider g_provider;
-
-std::optional<GmMBDF::WriterContext> context()
+// What a writer takes from the device model.
+struct WriterContext
 {
-    const std::lock_guard lock(g_providerMutex);
-    return g_provider ? g_provider() : std::nullopt;
+    QString mainFirmwareVersion;
+    quint16 productId = 0;
+    QString applicationVersion;
+};
+
+std::optional<WriterContext> context()
+{
+    const auto device = DeviceContext::current();
+    if (!device)
+        return std::nullopt;
+    return WriterContext{device->firmware[1], device->productId, device->applicationVersion};
 }
 
 void put32(QByteArray &data, int offset, quint32 value)
@@ -219,12 +227,6 @@ bool safeRewrite(const QString &path, const std::function<bool(QFile &old, QFile
 }
 
 } // namespace
-
-void GmMBDF::setContextProvider(ContextProvider provider)
-{
-    const std::lock_guard lock(g_providerMutex);
-    g_provider = std::move(provider);
-}
 
 QByteArray GmMBDF::packVersion(const QString &version)
 {

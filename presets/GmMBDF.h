@@ -4,30 +4,17 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-#include <optional>
-
 class QIODevice;
 
 /// The MBDF container of preset and backup files: a flat sequence of chunks, each a 36-byte header
-/// (ID, name, big-endian length) and its data. Payload blocks are stored byte for byte.
+/// (ID, name, big-endian length) and its data. Payload blocks are stored byte for byte. Writers
+/// take the firmware, product and application versions from the device model (DeviceContext) and
+/// fail without one.
 class GmMBDF : public QObject
 {
     Q_OBJECT
 
 public:
-    /// What writing needs from the device model: the main firmware version and product of the
-    /// connected mixer and the application's version text.
-    struct WriterContext
-    {
-        QString mainFirmwareVersion;
-        quint16 productId = 0;
-        QString applicationVersion;
-    };
-    using ContextProvider = std::function<std::optional<WriterContext>()>;
-    /// Set by the device model while it exists; writers fail without it.
-    static void setContextProvider(ContextProvider provider);
-
     static constexpr int kChunkHeaderSize = 36;
 
     /// The four version bytes of a version text ("V1.50.7" → 1, 50, 7, 0).

@@ -1,5 +1,6 @@
 #include "ParameterModelBridge.h"
 
+#include "DeviceContext.h"
 #include "GmMBDF.h"
 
 #include "Hardware.h"
@@ -53,9 +54,14 @@ ParameterModelBridge::ParameterModelBridge(QObject *parent) : QObject(parent)
     });
     m_meterTimer.start();
     g_bridge = this;
-    GmMBDF::setContextProvider([this] {
-        return std::optional<GmMBDF::WriterContext>(
-            GmMBDF::WriterContext{firmwareVersion(MainID).toString(), productId(), m_appVersion});
+    DeviceContext::setProvider([this] {
+        DeviceContext::Snapshot snapshot;
+        for (int part = BootID; part <= DiceID; ++part)
+            snapshot.firmware[part] = firmwareVersion(part).toString();
+        snapshot.productId = productId();
+        snapshot.applicationVersion = m_appVersion;
+        snapshot.hdmi = m_hdmi;
+        return snapshot;
     });
     m_manager = std::make_unique<InstanceManager>(pluginFolder());
     m_manager->addObserver(this);
@@ -67,7 +73,7 @@ ParameterModelBridge::~ParameterModelBridge()
     m_meterTimer.stop();
     if (g_bridge == this) {
         g_bridge = nullptr;
-        GmMBDF::setContextProvider({});
+        DeviceContext::setProvider({});
     }
     dropDevice();
     if (m_manager) {

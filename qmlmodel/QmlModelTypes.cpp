@@ -1,5 +1,7 @@
 #include "QmlModelTypes.h"
 
+#include "GmHdmiInfo.h"
+#include "GmUtility.h"
 #include "MeterDataAccessor.h"
 #include "MeterDataID.h"
 #include "ParameterAccessor.h"
@@ -9,13 +11,15 @@
 
 namespace px::qmlmodel {
 
-void registerFrameworkNames()
+void registerTypes()
 {
     static const bool registered = [] {
         qmlRegisterType<ParameterAccessor>("com.korvan.kqframework", 1, 0, "KQParameterAccessor");
         qmlRegisterType<MeterDataAccessor>("com.korvan.kqframework", 1, 0, "KQMeterDataAccessor");
         qmlRegisterType<ParameterID>("com.korvan.kqframework", 1, 0, "KQParamID");
         qmlRegisterType<MeterDataID>("com.korvan.kqframework", 1, 0, "KQMeterID");
+        qmlRegisterSingletonType<GmHdmiInfo>("com.korvan.kpx", 1, 0, "GmHdmiInfo", &GmHdmiInfo::create);
+        qmlRegisterSingletonType<GmUtility>("com.korvan.kpx", 1, 0, "GmUtility", &GmUtility::create);
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,3 +1,4 @@
+#include "DeviceContext.h"
 #include "GmMBDF.h"
 
 #include <QDir>
@@ -72,13 +73,16 @@ private slots:
     {
         m_temporary = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temporary->isValid());
-        GmMBDF::setContextProvider([] {
-            return std::optional<GmMBDF::WriterContext>(GmMBDF::WriterContext{QStringLiteral("V1.50.6"), 0x0101,
-                                                                              QStringLiteral("2.0.0.32")});
+        DeviceContext::setProvider([] {
+            DeviceContext::Snapshot snapshot;
+            snapshot.firmware[1] = QStringLiteral("V1.50.6");
+            snapshot.productId = 0x0101;
+            snapshot.applicationVersion = QStringLiteral("2.0.0.32");
+            return snapshot;
         });
     }
 
-    void cleanup() { GmMBDF::setContextProvider({}); }
+    void cleanup() { DeviceContext::setProvider({}); }
 
     void packVersion_data()
     {
@@ -241,7 +245,7 @@ private slots:
 
     void writersNeedTheDeviceModel()
     {
-        GmMBDF::setContextProvider({});
+        DeviceContext::setProvider({});
         const QString path = m_temporary->filePath(QStringLiteral("none.pxpreset"));
         QVERIFY(!GmMBDF::writePresetFile(path, QStringLiteral("x"), QStringLiteral("MIC INPUT"), "p", 2));
         QVERIFY(!GmMBDF::writeBackupFile(path, "p"));

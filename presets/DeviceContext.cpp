@@ -1,0 +1,24 @@
+#include "DeviceContext.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex g_mutex;
+DeviceContext::Provider g_provider;
+
+} // namespace
+
+void DeviceContext::setProvider(Provider provider)
+{
+    const std::lock_guard lock(g_mutex);
+    g_provider = std::move(provider);
+}
+
+std::optional<DeviceContext::Snapshot> DeviceContext::current()
+{
+    const std::lock_guard lock(g_mutex);
+    if (!g_provider)
+        return std::nullopt;
+    return g_provider();
+}

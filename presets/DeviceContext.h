@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+/// What the file formats and the device texts need from the device model, without depending on
+/// it: the device model provides a snapshot while it exists.
+class DeviceContext
+{
+public:
+    struct Snapshot
+    {
+        /// Firmware version parts (BOOT, MAIN, DICE) as the unit reports them; empty before.
+        QString firmware[3];
+        quint16 productId = 0;
+        QString applicationVersion;
+        /// The ten HDMI information codes.
+        QByteArray hdmi;
+    };
+    using Provider = std::function<Snapshot()>;
+
+    /// Set by the device model while it exists, cleared when it goes.
+    static void setProvider(Provider provider);
+    /// The device model's state now, or nothing without a device model.
+    static std::optional<Snapshot> current();
+};
