@@ -77,6 +77,7 @@ QJsonObject ControlChannel::execute(const QJsonObject &command)
     if (name == QLatin1String("dump")) {
         QJsonObject state = m_unit.dump();
         state.insert(QStringLiteral("plugged"), m_server.isPlugged());
+        state.insert(QStringLiteral("bytesIgnored"), m_server.bytesIgnored());
         return success({{QStringLiteral("state"), state}});
     }
     if (name == QLatin1String("plug")) {

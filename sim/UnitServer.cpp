@@ -130,7 +130,9 @@ void UnitServer::read(int connection)
     if (it->role != Role::Port)
         return;
     const QByteArray bytes = socket->read(kReadSlice);
-    if (!m_faults.silent && !bytes.isEmpty())
+    if (m_faults.silent)
+        m_bytesIgnored += bytes.size();
+    else if (!bytes.isEmpty())
         m_unit.receive(connection, bytes);
     if (socket->bytesAvailable() > 0)
         QTimer::singleShot(0, this, [this, connection] { read(connection); });

@@ -41,6 +41,8 @@ public:
     void unplug();
 
     Faults faults() const { return m_faults; }
+    /// Bytes that arrived while the unit was not listening (silent).
+    qint64 bytesIgnored() const { return m_bytesIgnored; }
     void setFaults(const Faults &faults);
 
 private:
@@ -75,6 +77,7 @@ private:
     std::deque<Delayed> m_delayed;
     QTimer m_delayTimer;
     QElapsedTimer m_clock;
+    qint64 m_bytesIgnored = 0;
 };
 
 } // namespace px::sim

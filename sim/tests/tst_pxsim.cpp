@@ -330,7 +330,8 @@ private slots:
         QVERIFY(unit.command(cmd("fault", {{"silent", true}})).value("ok").toBool());
         client.takeMessages();
         QVERIFY(client.send({code::kRequestModelId, {}, {}}));
-        QVERIFY(!unit.state().isEmpty()); // the control channel answers while the pipe is silent
+        // The request reached the unit while it was not listening (the control channel answers).
+        QTRY_VERIFY_WITH_TIMEOUT(unit.state().value("bytesIgnored").toInt() > 0, kGenerousMs);
         QVERIFY(unit.command(cmd("fault", {{"clear", true}})).value("ok").toBool());
         QVERIFY(client.send({code::kRequestHdmiInfo, {}, {}}));
         QVERIFY(client.waitFor(code::kHdmiInfo));
