@@ -31,6 +31,8 @@ constexpr int kGeneralFixedSize = 81;
 constexpr int kUuidOffset = 80;
 constexpr int kUuidSize = 36;
 constexpr int kChunkDataPrefix = 8;
+// Presets are a few kilobytes and backups tens of kilobytes; anything this large is no MBDF file.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 // What a writer takes from the device model.
 struct WriterContext
@@ -155,10 +157,10 @@ std::optional<QByteArray> chunk(QIODevice &file, const QByteArray &id, const QBy
 std::optional<QByteArray> chunkOfFile(const QString &path, const QByteArray &id, const QByteArray &name)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() > kMaxFileSize)
         return std::nullopt;
     // Preset and backup files are small: one read, then the chunks are found in memory.
-    const QByteArray contents = file.readAll();
+    const QByteArray contents = file.read(file.size());
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     qsizetype at = 0;
