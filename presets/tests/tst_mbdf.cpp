@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +205,49 @@ private slots:
         QCOMPARE(payload, QByteArray("four"));
         QCOMPARE(QDir(m_temporary->path()).entryList(QDir::Files).size(), 1); // no temporary files
         QVERIFY(!GmMBDF::replacePresetData(path, QByteArray())); // nothing to write: untouched
+    }
+
+    void backupFileBytes()
+    {
+        const QString path = m_temporary->filePath(QStringLiteral("bytes.px01"));
+        QVERIFY(GmMBDF::writeBackupFile(path, "DATA"));
+        const QByteArray file = readAll(path);
+        int at = 0;
+        const auto expectChunk = [&](const QByteArray &id, const QByteArray &name, quint32 length) {
+            QCOMPARE(file.mid(at, 32), chunkHeader(id, name, length).left(32));
+            at += 36;
+        };
+        expectChunk("#KORVAN MBDF", "Backup", 116);
+        QCOMPARE(file.mid(at, 68), padded("PX01", 64) + QByteArray("\x01\x32\x06\x00", 4));
+        QCOMPARE(file.mid(at + 68, 4), be32(0x0101));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+                    .match(QString::fromLatin1(file.mid(at + 80, 36))).hasMatch());
+        at += 116;
+        expectChunk("#FILE", "Property", 92);
+        at += 92;
+        expectChunk("#CONSOLE", "ChunkList", 12);
+        QCOMPARE(file.mid(at, 12), QByteArray("Clst") + be32(1) + QByteArray(4, '\0'));
+        at += 12;
+        expectChunk("#CONSOLE", "ChunkData", 12);
+        QCOMPARE(file.mid(at, 12), QByteArray("Comp") + QByteArray(4, '\0') + "DATA");
+        at += 12;
+        expectChunk("#END", "", 0);
+        QCOMPARE(at, file.size());
+    }
+
+    // In a folder that may not be changed, a rewrite cannot set the old file aside: nothing moves.
+    void readOnlyFolderKeepsTheFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        const QString path = m_temporary->filePath(QStringLiteral("locked.px01"));
+        QVERIFY(GmMBDF::writeBackupFile(path, "first"));
+        const QByteArray before = readAll(path);
+        QVERIFY(QFile::setPermissions(m_temporary->path(), QFile::ReadOwner | QFile::ExeOwner));
+        const bool rewritten = GmMBDF::writeBackupFile(path, "second");
+        QFile::setPermissions(m_temporary->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!rewritten);
+        QCOMPARE(readAll(path), before);
     }
 
     void backupWrittenTwiceKeepsItsIdentity()

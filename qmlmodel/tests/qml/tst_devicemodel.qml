@@ -11,6 +11,8 @@ TestCase {
     ParameterModelBridge { id: bridge }
     SignalSpy { id: changes; target: bridge; signalName: "instanceAddRemovedSignals" }
     SignalSpy { id: saved; target: bridge; signalName: "recievedSaveConfigSignals" }
+    SignalSpy { id: discarded; target: bridge; signalName: "recievedDiscardConfigSignals" }
+    SignalSpy { id: reset; target: bridge; signalName: "recievedFactoryResetSignals" }
     FunctionAccessor { id: functions }
     FileAccessor { id: files }
 
@@ -83,6 +85,11 @@ TestCase {
         functions.sendSaveConfig(1)
         tryCompare(saved, "count", 1, 20000)
         compare(saved.signalArguments[0][0], 1)
+        functions.sendDiscardConfig(2)
+        tryCompare(discarded, "count", 1, 20000)
+        compare(discarded.signalArguments[0][0], 2)
+        functions.sendFunctionReset()
+        tryCompare(reset, "count", 1, 20000)
         files.getMicEqPreset()
         files.getGameEffectPreset("2")
     }
