@@ -334,6 +334,11 @@ void ParameterModelBridge::instanceAdded(Instance *instance)
     }
     m_valid = true;
     emit instanceAddRemovedSignals();
+    // A unit adopted after it had already reported its firmware (it was ignored while another was
+    // current) does not report it again unchanged: what its instance holds counts as received.
+    const MyValue *firmware = m_hardware ? hardware()->statusValue(kFirmwareStatus, 0) : nullptr;
+    if (firmware && !firmware->text().isEmpty())
+        updateFirmwareVersion();
 }
 
 void ParameterModelBridge::dropDevice()
@@ -354,6 +359,14 @@ void ParameterModelBridge::instanceRemoved(Instance *instance)
         return;
     dropDevice();
     emit instanceAddRemovedSignals();
+    // The current unit's removal is the device-list change at which a unit that was ignored while
+    // it was current is adopted; the bus reports no further change for it.
+    for (Instance *other : m_manager->instances()) {
+        if (other != instance) {
+            instanceAdded(other);
+            break;
+        }
+    }
 }
 
 void ParameterModelBridge::updateFirmwareVersion()

@@ -37,6 +37,27 @@ private slots:
         QCOMPARE(bridge.productId(), quint16(0x0101));
     }
 
+    void secondUnitWaitsForTheFirst()
+    {
+        QTemporaryDir bus;
+        qputenv("PX_VIRTUAL_BUS", bus.path().toLocal8Bit());
+        VirtualUnitProcess first(bus.path(), QStringLiteral("PX01"), QStringLiteral("A"));
+        QVERIFY(first.start());
+        ParameterModelBridge bridge;
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.firmwareReceived(), 20000);
+        VirtualUnitProcess second(bus.path(), QStringLiteral("PX02"), QStringLiteral("B"));
+        QVERIFY(second.start());
+        // The second unit has an instance (its pipe is open) but is not the current device: the
+        // bridge never asked it to take part.
+        QTRY_VERIFY_WITH_TIMEOUT(second.state().value("connections").toInt() == 1, 20000);
+        QCOMPARE(second.state().value("remoteConnections").toInt(), 0);
+        QCOMPARE(bridge.productId(), quint16(0x0101));
+        first.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.productId(), quint16(0x0102), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.firmwareReceived(), 20000);
+        QCOMPARE(second.state().value("remoteConnections").toInt(), 1);
+    }
+
     // Backups and presets through the files, against a real unit.
     void backupAndPresetFiles()
     {
