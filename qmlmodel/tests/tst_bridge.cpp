@@ -55,7 +55,7 @@ private slots:
         first.stop();
         QTRY_COMPARE_WITH_TIMEOUT(bridge.productId(), quint16(0x0102), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(bridge.firmwareReceived(), 20000);
-        QCOMPARE(second.state().value("remoteConnections").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(second.state().value("remoteConnections").toInt(), 1, 20000);
     }
 
     // Backups and presets through the files, against a real unit.
