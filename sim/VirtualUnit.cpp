@@ -24,6 +24,8 @@ const std::array<std::pair<unsigned, const char *>, 5> kDirtyFlags = {{
     {kMonitor, "dirty_monitor"},
     {kStreaming, "dirty_streming"},
 }};
+// How many command codes the dump lists.
+constexpr qsizetype kRecentCommands = 64;
 constexpr unsigned kAllCategories = kMicInput | kMicEffect | kGameEffect | kMonitor | kStreaming;
 // Selects the settings outside the five categories (HDMI, LED) when copying.
 constexpr unsigned kSystemSettings = 64;
@@ -103,6 +105,9 @@ void VirtualUnit::receive(int connection, const QByteArray &bytes)
         if (!message)
             break;
         ++m_framesIn;
+        m_recentCommands.append(message->code);
+        if (m_recentCommands.size() > kRecentCommands)
+            m_recentCommands.removeFirst();
         handle(connection, *message);
         it = m_connections.find(connection); // handling may close the connection
         if (it == m_connections.end())
@@ -521,6 +526,12 @@ QJsonObject VirtualUnit::dump() const
         {QStringLiteral("meterStreams"), metering},
         {QStringLiteral("metersFixed"), m_meters.fixed() ? QJsonValue(*m_meters.fixed()) : QJsonValue()},
         {QStringLiteral("hdmi"), hdmi},
+        {QStringLiteral("recentCommands"), QJsonArray::fromVariantList([this] {
+             QVariantList codes;
+             for (int code : m_recentCommands)
+                 codes.append(code);
+             return codes;
+         }())},
         {QStringLiteral("counters"), QJsonObject{{QStringLiteral("framesIn"), qint64(m_framesIn)},
                                                  {QStringLiteral("framesOut"), qint64(m_framesOut)},
                                                  {QStringLiteral("bytesDropped"), qint64(m_bytesDropped)},

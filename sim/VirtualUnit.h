@@ -116,6 +116,8 @@ private:
     quint64 m_framesOut = 0;
     quint64 m_bytesDropped = 0;
     quint64 m_framesRejected = 0;
+    // The codes of the last commands heard, oldest first, for support and tests.
+    QList<int> m_recentCommands;
 };
 
 } // namespace px::sim

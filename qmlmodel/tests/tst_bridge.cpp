@@ -6,6 +6,7 @@
 #include "PresetNameAccessor.h"
 #include "VirtualUnitProcess.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,28 @@ private slots:
         QVERIFY(bridge.instanceValid());
         QVERIFY(!bridge.firmwareReceived());
         QCOMPARE(bridge.productId(), quint16(0x0101));
+    }
+
+    // What the unit hears when it is adopted, in order.
+    void startupRequestsInOrder()
+    {
+        QTemporaryDir bus;
+        qputenv("PX_VIRTUAL_BUS", bus.path().toLocal8Bit());
+        VirtualUnitProcess unit(bus.path());
+        QVERIFY(unit.start());
+        ParameterModelBridge bridge;
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.firmwareReceived(), 20000);
+        const QList<int> expected = {268, 266, 266, 266, 266, 266, 273, 265, 290, 260, 289};
+        QList<int> heard;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                heard.clear();
+                for (const QJsonValue code : unit.state().value("recentCommands").toArray())
+                    heard << code.toInt();
+                return heard.size() >= expected.size();
+            }(),
+            20000);
+        QCOMPARE(heard.mid(0, expected.size()), expected);
     }
 
     void secondUnitWaitsForTheFirst()
