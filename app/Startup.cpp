@@ -57,7 +57,7 @@ int runController(int &argc, char **argv)
 
     // The device model's accessors and identifiers under the framework's names and the
     // application-owned singletons; the modules register the rest themselves.
-    qmlmodel::registerTypes();
+    qmlmodel::registerFrameworkNames();
 
     // Large SVG and bitmap artwork must load whatever its size. (High-DPI scaling is always on
     // in Qt 6, so no attribute is needed for it.)

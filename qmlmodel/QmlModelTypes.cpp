@@ -1,7 +1,5 @@
 #include "QmlModelTypes.h"
 
-#include "GmHdmiInfo.h"
-#include "GmUtility.h"
 #include "MeterDataAccessor.h"
 #include "MeterDataID.h"
 #include "ParameterAccessor.h"
@@ -11,15 +9,13 @@
 
 namespace px::qmlmodel {
 
-void registerTypes()
+void registerFrameworkNames()
 {
     static const bool registered = [] {
         qmlRegisterType<ParameterAccessor>("com.korvan.kqframework", 1, 0, "KQParameterAccessor");
         qmlRegisterType<MeterDataAccessor>("com.korvan.kqframework", 1, 0, "KQMeterDataAccessor");
         qmlRegisterType<ParameterID>("com.korvan.kqframework", 1, 0, "KQParamID");
         qmlRegisterType<MeterDataID>("com.korvan.kqframework", 1, 0, "KQMeterID");
-        qmlRegisterSingletonType<GmHdmiInfo>("com.korvan.kpx", 1, 0, "GmHdmiInfo", &GmHdmiInfo::create);
-        qmlRegisterSingletonType<GmUtility>("com.korvan.kpx", 1, 0, "GmUtility", &GmUtility::create);
         return true;
     }();
     Q_UNUSED(registered);

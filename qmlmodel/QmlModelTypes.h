@@ -2,11 +2,10 @@
 
 namespace px::qmlmodel {
 
-/// Publishes what the modules cannot declare themselves: the device model's accessors and
-/// identifiers under the framework's names (KQParameterAccessor, KQMeterDataAccessor, KQParamID,
-/// KQMeterID in "com.korvan.kqframework" 1.0), and the application-owned singletons GmHdmiInfo
-/// and GmUtility in "com.korvan.kpx" 1.0. The rest of the device model registers itself with
-/// "com.korvan.kpx".
-void registerTypes();
+/// Publishes the device model's accessors and identifiers under the framework's names
+/// (KQParameterAccessor, KQMeterDataAccessor, KQParamID, KQMeterID in "com.korvan.kqframework"
+/// 1.0). The framework module's plug-in calls it; a program that links the modules directly
+/// calls it before its engine starts. Safe to call again.
+void registerFrameworkNames();
 
 } // namespace px::qmlmodel

@@ -37,7 +37,7 @@ public slots:
         if (!m_unit->start())
             qFatal("no virtual unit");
         m_helper = std::make_unique<UnitHelper>(*m_unit);
-        px::qmlmodel::registerTypes();
+        px::qmlmodel::registerFrameworkNames();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
