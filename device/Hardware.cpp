@@ -44,9 +44,9 @@ IModelPlugin *Hardware::plugin() const
     return m_instance ? m_instance->plugin() : nullptr;
 }
 
-ISpecificationTables *Hardware::specification() const
+ISpecTables *Hardware::specTables() const
 {
-    return m_instance ? m_instance->specification() : nullptr;
+    return m_instance ? m_instance->specTables() : nullptr;
 }
 
 bool Hardware::init()

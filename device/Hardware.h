@@ -16,7 +16,7 @@ class PrmValueController;
 class QObject;
 class StatusValueController;
 
-/// The system's view of the current device: its specification values and the four controllers
+/// The system's view of the current device: its spec values and the four controllers
 /// that mirror its parameters, meters, status and function results as values, fed by the reports
 /// of its instance.
 class Hardware : public IInstanceNotification, public px::device::IPluginAccess
@@ -33,7 +33,7 @@ public:
 
     Instance *instance() const { return m_instance; }
     px::driver::IModelPlugin *plugin() const override;
-    px::driver::ISpecificationTables *specification() const override;
+    px::driver::ISpecTables *specTables() const override;
 
     int numberSpecCount(int row) const;
     bool numberSpecElement(std::uint16_t &value, int row, int position) const;

@@ -2,18 +2,18 @@
 
 namespace px::driver {
 class IModelPlugin;
-class ISpecificationTables;
+class ISpecTables;
 } // namespace px::driver
 
 namespace px::device {
 
-/// How the containers reach the current device's plug-in object and its specification tables
+/// How the containers reach the current device's plug-in object and its spec tables
 /// (the Hardware object of the current device provides them; either may be null).
 class IPluginAccess
 {
 public:
     virtual driver::IModelPlugin *plugin() const = 0;
-    virtual driver::ISpecificationTables *specification() const = 0;
+    virtual driver::ISpecTables *specTables() const = 0;
 
 protected:
     ~IPluginAccess() = default;

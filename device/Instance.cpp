@@ -24,7 +24,7 @@ bool Instance::attach()
 {
     if (m_attached)
         return true;
-    if (failed(m_plugin->queryInterface(kIidSpecificationTables, reinterpret_cast<void **>(&m_tables))))
+    if (failed(m_plugin->queryInterface(kIidSpecTables, reinterpret_cast<void **>(&m_tables))))
         return false;
     m_handler = std::make_unique<AsyncHandler>(
         m_plugin, &m_driver,

@@ -7,7 +7,7 @@
 
 #include "api/IModelPluginNotification.h"
 #include "api/IPrmObserver2.h"
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 
 #include <QByteArray>
 #include <QList>
@@ -54,7 +54,7 @@ public:
     void removeObserver(IInstanceNotification *observer);
 
     px::driver::IModelPlugin *plugin() const { return m_attached ? m_plugin : nullptr; }
-    px::driver::ISpecificationTables *specification() const { return m_attached ? m_tables : nullptr; }
+    px::driver::ISpecTables *specTables() const { return m_attached ? m_tables : nullptr; }
     QString deviceName() const { return m_name; }
     Attributes attributes() const { return m_attributes; }
     QByteArray firmwareVersion() const { return m_firmware; }
@@ -91,7 +91,7 @@ private:
     void tellObservers(Call call);
 
     px::driver::IModelPlugin *m_plugin;
-    px::driver::ISpecificationTables *m_tables = nullptr;
+    px::driver::ISpecTables *m_tables = nullptr;
     std::uint16_t m_position;
     int m_serviceIndex;
     px::driver::IUsbBulkDevice *m_device;

@@ -1,6 +1,6 @@
 #include "MeterIdContainer.h"
 
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ using namespace px::driver;
 
 bool MeterIdContainer::loadStep()
 {
-    ISpecificationTables *tables = access()->specification();
+    ISpecTables *tables = access()->specTables();
     bool any = false;
     for (int i = 0; i < NameTables::kMeterCount; ++i) {
         setEntry(i, -1, 0, nullptr);

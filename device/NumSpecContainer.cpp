@@ -1,6 +1,6 @@
 #include "NumSpecContainer.h"
 
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 
 namespace px::device {
 
@@ -13,8 +13,8 @@ bool NumSpecContainer::loadStep()
         std::int32_t index = 0;
         const std::uint16_t *values = nullptr;
         std::uint16_t count = 0;
-        if (failed(access()->specification()->findNumberSpec(NameTables::numberSpecKey(key), &index))
-            || failed(access()->specification()->numberSpec(index, &values, &count)) || (count && !values))
+        if (failed(access()->specTables()->findNumberSpec(NameTables::numberSpecKey(key), &index))
+            || failed(access()->specTables()->numberSpec(index, &values, &count)) || (count && !values))
             continue;
         setEntry(key, values, count);
         any = true;

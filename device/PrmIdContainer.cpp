@@ -1,7 +1,7 @@
 #include "PrmIdContainer.h"
 
 #include "api/IModelPlugin.h"
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ using namespace px::driver;
 
 bool PrmIdContainer::loadStep()
 {
-    ISpecificationTables *tables = access()->specification();
+    ISpecTables *tables = access()->specTables();
     IModelPlugin *plugin = access()->plugin();
     bool any = false;
     for (int i = 0; i < NameTables::kParameterCount; ++i) {

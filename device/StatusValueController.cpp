@@ -5,7 +5,7 @@
 
 namespace {
 
-// Number-specification rows that count the port groups.
+// Number-spec rows that count the port groups.
 constexpr int kSamplingRatesRow = 13;
 constexpr int kInputPortsRow = 14;
 constexpr int kPlaybackPortsRow = 15;

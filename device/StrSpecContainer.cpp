@@ -1,6 +1,6 @@
 #include "StrSpecContainer.h"
 
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 
 namespace px::device {
 
@@ -13,8 +13,8 @@ bool StrSpecContainer::loadStep()
         std::int32_t index = 0;
         const char *const *values = nullptr;
         std::uint16_t count = 0;
-        if (failed(access()->specification()->findStringSpec(NameTables::stringSpecKey(key), &index))
-            || failed(access()->specification()->stringSpec(index, &values, &count)) || (count && !values))
+        if (failed(access()->specTables()->findStringSpec(NameTables::stringSpecKey(key), &index))
+            || failed(access()->specTables()->stringSpec(index, &values, &count)) || (count && !values))
             continue;
         setEntry(key, values, count);
         any = true;

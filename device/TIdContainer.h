@@ -23,7 +23,7 @@ public:
         clear();
         for (Entry &entry : m_entries)
             entry = Entry{};
-        if (!m_access || !m_access->plugin() || !m_access->specification())
+        if (!m_access || !m_access->plugin() || !m_access->specTables())
             return false;
         return loadStep();
     }

@@ -8,7 +8,7 @@
 
 namespace px::device {
 
-/// The device's specification values by key: an element count and an array per key.
+/// The device's spec values by key: an element count and an array per key.
 template <typename Element, int Count>
 class TSpecContainer
 {
@@ -20,7 +20,7 @@ public:
     bool load()
     {
         clear();
-        if (!m_access || !m_access->plugin() || !m_access->specification())
+        if (!m_access || !m_access->plugin() || !m_access->specTables())
             return false;
         return loadStep();
     }

@@ -5,7 +5,7 @@
 #include "PrmIdContainer.h"
 #include "StrSpecContainer.h"
 
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 #include "protocol/ParameterTable.h"
 
 #include <QtTest>
@@ -21,18 +21,18 @@ namespace {
 class Access final : public IPluginAccess
 {
 public:
-    Access(IModelPlugin *plugin, ISpecificationTables *tables) : m_plugin(plugin), m_tables(tables) {}
+    Access(IModelPlugin *plugin, ISpecTables *tables) : m_plugin(plugin), m_tables(tables) {}
     IModelPlugin *plugin() const override { return m_plugin; }
-    ISpecificationTables *specification() const override { return m_tables; }
+    ISpecTables *specTables() const override { return m_tables; }
 
 private:
     IModelPlugin *m_plugin;
-    ISpecificationTables *m_tables;
+    ISpecTables *m_tables;
 };
 
-// Specification tables of a device that knows two parameter tags, one meter with an odd element
+// Spec tables of a device that knows two parameter tags, one meter with an odd element
 // count, and one number row.
-class PartialTables final : public ISpecificationTables
+class PartialTables final : public ISpecTables
 {
 public:
     PxResult queryInterface(const PxGuid &, void **) override { return kNoInterface; }
@@ -83,7 +83,7 @@ int indexOf(const char *tag)
 
 } // namespace
 
-// The name tables resolved into device addresses and specification values.
+// The name tables resolved into device addresses and spec values.
 class TestDeviceContainers : public QObject
 {
     Q_OBJECT
@@ -117,8 +117,8 @@ private slots:
         QFETCH(int, gameSlots);
         QFETCH(bool, hdmi);
         PluginFixture plugin{px::protocol::Model(model)};
-        ISpecificationTables *tables = nullptr;
-        QCOMPARE(plugin.object()->queryInterface(kIidSpecificationTables, reinterpret_cast<void **>(&tables)), kOk);
+        ISpecTables *tables = nullptr;
+        QCOMPARE(plugin.object()->queryInterface(kIidSpecTables, reinterpret_cast<void **>(&tables)), kOk);
         Access access(plugin.object(), tables);
 
         PrmIdContainer parameters(&access);

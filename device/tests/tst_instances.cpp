@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(instance->attributes().productId, px::protocol::kProductIdPX01);
         QCOMPARE(instance->attributes().sampleRate, 48000u);
         QCOMPARE(instance->attributes().stack, 1);
-        QVERIFY(instance->plugin() && instance->specification());
+        QVERIFY(instance->plugin() && instance->specTables());
         QCOMPARE(m_recorder.firmware.left(8), QByteArray("BOOT    "));
         QCOMPARE(m_recorder.threads, QSet<QThread *>{QThread::currentThread()});
     }

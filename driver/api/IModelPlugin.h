@@ -26,7 +26,7 @@ enum PxElementKind : std::int32_t { kElementNumber = 0, kElementText = 1 };
 
 /// The model plug-in object: the unit's memory image with its ranges, defaults and display texts,
 /// its blocks, and the way its changes reach the unit. Elements and subs are the 16-bit device
-/// addresses that the specification tables hand out. Buffers returned through an out pointer are
+/// addresses that the spec tables hand out. Buffers returned through an out pointer are
 /// released with pxTaskMemFree.
 class IModelPlugin : public IPxUnknown
 {

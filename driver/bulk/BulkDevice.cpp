@@ -68,27 +68,7 @@ void BulkDevice::detachAll()
 
 PxResult BulkDevice::queryInterface(const PxGuid &iid, void **object)
 {
-    if (!object)
-        return kPointer;
-    *object = nullptr;
-    if (iid != kIidUnknown)
-        return kNoInterface;
-    *object = static_cast<IUsbBulkDevice *>(this);
-    addRef();
-    return kOk;
-}
-
-std::uint32_t BulkDevice::addRef()
-{
-    return m_references.add();
-}
-
-std::uint32_t BulkDevice::release()
-{
-    const std::uint32_t left = m_references.drop();
-    if (left == 0)
-        delete this;
-    return left;
+    return offerInterface(iid, object);
 }
 
 PxResult BulkDevice::portCount(std::uint32_t *count)

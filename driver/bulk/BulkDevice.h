@@ -3,7 +3,7 @@
 #include "VirtualBus.h"
 
 #include "api/IUsbBulk.h"
-#include "RefCounted.h"
+#include "RefCountedObject.h"
 
 #include <QList>
 #include <QMutex>
@@ -13,7 +13,7 @@ class QThread;
 namespace px::driver {
 
 /// A unit on the virtual bus: its information and its one bulk pipe.
-class BulkDevice final : public IUsbBulkDevice
+class BulkDevice final : public RefCountedObject<IUsbBulkDevice>
 {
 public:
     BulkDevice(const QString &socketPath, const VirtualBus::DeviceInfo &info, QThread *serviceThread);
@@ -27,8 +27,6 @@ public:
     void detachAll();
 
     PxResult queryInterface(const PxGuid &iid, void **object) override;
-    std::uint32_t addRef() override;
-    std::uint32_t release() override;
 
     PxResult portCount(std::uint32_t *count) override;
     PxResult port(std::uint32_t index, IUsbBulkPort **port) override;
@@ -36,9 +34,8 @@ public:
     PxResult information(PxDeviceInformation *information) override;
 
 private:
-    ~BulkDevice();
+    ~BulkDevice() override;
 
-    RefCounted m_references;
     const QString m_path;
     QThread *const m_thread;
     mutable QMutex m_mutex;

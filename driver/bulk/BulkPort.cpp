@@ -28,27 +28,7 @@ BulkPort::~BulkPort()
 
 PxResult BulkPort::queryInterface(const PxGuid &iid, void **object)
 {
-    if (!object)
-        return kPointer;
-    *object = nullptr;
-    if (iid != kIidUnknown)
-        return kNoInterface;
-    *object = static_cast<IUsbBulkPort *>(this);
-    addRef();
-    return kOk;
-}
-
-std::uint32_t BulkPort::addRef()
-{
-    return m_references.add();
-}
-
-std::uint32_t BulkPort::release()
-{
-    const std::uint32_t left = m_references.drop();
-    if (left == 0)
-        delete this;
-    return left;
+    return offerInterface(iid, object);
 }
 
 PxResult BulkPort::attachObserver(std::int32_t mode, IUsbBulkPortObserver *observer)

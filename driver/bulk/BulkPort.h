@@ -2,7 +2,7 @@
 
 #include "api/IUsbBulk.h"
 
-#include "RefCounted.h"
+#include "RefCountedObject.h"
 
 #include <QMutex>
 #include <QString>
@@ -14,23 +14,20 @@ namespace px::driver {
 class PortLink;
 
 /// A bulk pipe of a virtual unit: each attached port is its own connection to the unit.
-class BulkPort final : public IUsbBulkPort
+class BulkPort final : public RefCountedObject<IUsbBulkPort>
 {
 public:
     BulkPort(const QString &socketPath, QThread *serviceThread);
 
     PxResult queryInterface(const PxGuid &iid, void **object) override;
-    std::uint32_t addRef() override;
-    std::uint32_t release() override;
 
     PxResult attachObserver(std::int32_t mode, IUsbBulkPortObserver *observer) override;
     PxResult write(std::int32_t mode, std::uint32_t count, std::uint8_t *buffer, std::int32_t reserved) override;
 
 private:
-    ~BulkPort();
+    ~BulkPort() override;
     void closeLink();
 
-    RefCounted m_references;
     const QString m_path;
     QThread *const m_thread;
     QMutex m_mutex;

@@ -36,27 +36,7 @@ BulkService::~BulkService()
 
 PxResult BulkService::queryInterface(const PxGuid &iid, void **object)
 {
-    if (!object)
-        return kPointer;
-    *object = nullptr;
-    if (iid != kIidUnknown && iid != kIidUsbBulkService)
-        return kNoInterface;
-    *object = static_cast<IUsbBulkService *>(this);
-    addRef();
-    return kOk;
-}
-
-std::uint32_t BulkService::addRef()
-{
-    return m_references.add();
-}
-
-std::uint32_t BulkService::release()
-{
-    const std::uint32_t left = m_references.drop();
-    if (left == 0)
-        delete this;
-    return left;
+    return offerInterface(iid, object, kIidUsbBulkService);
 }
 
 PxResult BulkService::devices(std::uint32_t *count, std::uint8_t **records)

@@ -3,7 +3,7 @@
 #include "VirtualBus.h"
 
 #include "api/IUsbBulk.h"
-#include "RefCounted.h"
+#include "RefCountedObject.h"
 
 #include <QList>
 #include <QMutex>
@@ -16,15 +16,13 @@ class BusWatcher;
 
 /// The bulk service of the virtual bus: the units found as sockets in one folder. It runs its own
 /// thread, from which every notification comes.
-class BulkService final : public IUsbBulkService
+class BulkService final : public RefCountedObject<IUsbBulkService>
 {
 public:
     /// A service over the units of a folder; with an empty folder, a service that lists nothing.
     explicit BulkService(const QString &folder);
 
     PxResult queryInterface(const PxGuid &iid, void **object) override;
-    std::uint32_t addRef() override;
-    std::uint32_t release() override;
 
     PxResult devices(std::uint32_t *count, std::uint8_t **records) override;
     PxResult device(std::uint32_t index, IUsbBulkDevice **device) override;
@@ -36,10 +34,9 @@ public:
     void removeDevice(const QString &path);
 
 private:
-    ~BulkService();
+    ~BulkService() override;
     void notifyListChanged();
 
-    RefCounted m_references;
     QThread m_thread;
     BusWatcher *m_watcher = nullptr;
     QMutex m_mutex;

@@ -44,27 +44,14 @@ PxResult ModelPlugin::queryInterface(const PxGuid &iid, void **object)
     *object = nullptr;
     if (iid == kIidUnknown || iid == kIidModelPlugin)
         *object = static_cast<IModelPlugin *>(this);
-    else if (iid == kIidSpecificationTables)
-        *object = static_cast<ISpecificationTables *>(&m_tables);
+    else if (iid == kIidSpecTables)
+        *object = static_cast<ISpecTables *>(&m_tables);
     else if (iid == kIidMessageCodec)
         *object = static_cast<IMessageCodec *>(&m_codec);
     else
         return kNoInterface;
     addRef();
     return kOk;
-}
-
-std::uint32_t ModelPlugin::addRef()
-{
-    return m_references.add();
-}
-
-std::uint32_t ModelPlugin::release()
-{
-    const std::uint32_t left = m_references.drop();
-    if (left == 0)
-        delete this;
-    return left;
 }
 
 PxResult ModelPlugin::read(std::uint16_t element, std::uint16_t sub, std::int32_t *value, std::uint16_t position)

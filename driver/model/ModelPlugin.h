@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MessageCodec.h"
-#include "../RefCounted.h"
-#include "SpecificationTables.h"
+#include "../RefCountedObject.h"
+#include "SpecTables.h"
 
 #include "../api/IModelPlugin.h"
 #include "../protocol/BlockCodec.h"
@@ -18,7 +18,7 @@ namespace px::model {
 
 /// The model plug-in object: the memory image of one PX01 or PX02 and the way its changes reach
 /// the unit. It learns its model from the message handler attached to it.
-class ModelPlugin final : public driver::IModelPlugin
+class ModelPlugin final : public driver::RefCountedObject<driver::IModelPlugin>
 {
 public:
     ModelPlugin();
@@ -27,8 +27,6 @@ public:
     protocol::UnitMemory *memory() { return m_memory.get(); }
 
     driver::PxResult queryInterface(const driver::PxGuid &iid, void **object) override;
-    std::uint32_t addRef() override;
-    std::uint32_t release() override;
 
     driver::PxResult read(std::uint16_t element, std::uint16_t sub, std::int32_t *value,
                           std::uint16_t position) override;
@@ -67,7 +65,7 @@ public:
                                           bool send) override;
 
 private:
-    ~ModelPlugin() = default;
+    ~ModelPlugin() override = default;
 
     driver::PxResult readBlock(protocol::BlockKind kind, std::uint16_t number, std::uint8_t **buffer,
                                std::uint32_t *length);
@@ -76,8 +74,7 @@ private:
     driver::PxResult send(const protocol::Message &message);
     void notifyChanged(const protocol::ValueAddress &address);
 
-    driver::RefCounted m_references;
-    SpecificationTables m_tables{*this};
+    SpecTables m_tables{*this};
     MessageCodec m_codec{*this};
     std::unique_ptr<protocol::UnitMemory> m_memory;
     driver::IMessageHandler *m_handler = nullptr;

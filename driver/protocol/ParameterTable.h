@@ -9,7 +9,7 @@
 
 namespace px::protocol {
 
-/// The one table of the unit's parameters, meters and specification rows, shared by the model
+/// The one table of the unit's parameters, meters and spec rows, shared by the model
 /// plug-in and the virtual mixer. Parameter i is the i-th tag the application asks for.
 class ParameterTable
 {

@@ -2,7 +2,7 @@
 #include "api/IMessageCodec.h"
 #include "api/IModelPluginNotification.h"
 #include "api/IPrmObserver2.h"
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 #include "api/TaskMemory.h"
 #include "protocol/BlockCodec.h"
 #include "protocol/MessageCodes.h"
@@ -327,11 +327,11 @@ private slots:
         QCOMPARE(object->reportAgain(gain, 0), kFalse);
     }
 
-    void specificationTables()
+    void specTables()
     {
         PluginFixture plugin(Model::PX02);
-        ISpecificationTables *tables = nullptr;
-        QCOMPARE(plugin.object()->queryInterface(kIidSpecificationTables, reinterpret_cast<void **>(&tables)), kOk);
+        ISpecTables *tables = nullptr;
+        QCOMPARE(plugin.object()->queryInterface(kIidSpecTables, reinterpret_cast<void **>(&tables)), kOk);
         std::int32_t index = -1;
         std::int16_t base = 0;
         std::uint16_t count = 0;

@@ -1,5 +1,5 @@
 #include "PluginFixture.h"
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 #include "protocol/ParameterTable.h"
 #include "protocol/ValueDisplay.h"
 
@@ -85,8 +85,8 @@ private slots:
         QFETCH(int, model);
         PluginFixture plugin{Model(model)};
         QVERIFY2(plugin.isReady(), qPrintable(PluginFixture::pluginPath()));
-        ISpecificationTables *tables = nullptr;
-        QCOMPARE(plugin.object()->queryInterface(kIidSpecificationTables, reinterpret_cast<void **>(&tables)), kOk);
+        ISpecTables *tables = nullptr;
+        QCOMPARE(plugin.object()->queryInterface(kIidSpecTables, reinterpret_cast<void **>(&tables)), kOk);
         int checked = 0;
         for (int i = 0; i < ParameterTable::kParameterCount; ++i) {
             const ParameterSpec &spec = ParameterTable::parameter(i);

@@ -1,5 +1,5 @@
 // px-params: loads the model plug-in through its entry points and prints the parameter table it
-// serves for a model, as resolved through its specification tables.
+// serves for a model, as resolved through its spec tables.
 //
 //   px-params [--model PX01|PX02] [--plugin FILE]    one model as a plain table
 //   px-params --markdown [--plugin FILE]              both models as docs/parameters.md
@@ -7,7 +7,7 @@
 #include "PluginLibrary.h"
 #include "api/IMessageHandler.h"
 #include "api/IModelPlugin.h"
-#include "api/ISpecificationTables.h"
+#include "api/ISpecTables.h"
 #include "protocol/ModelConfig.h"
 #include "protocol/ParameterTable.h"
 
@@ -67,9 +67,9 @@ std::map<int, Resolved> resolve(const PluginLibrary &library, Model model, QStri
         return table;
     }
     OfflineHandler handler(px::protocol::productIdOf(model));
-    ISpecificationTables *tables = nullptr;
+    ISpecTables *tables = nullptr;
     if (failed(object->attachMessageHandler(&handler))
-        || failed(object->queryInterface(kIidSpecificationTables, reinterpret_cast<void **>(&tables)))) {
+        || failed(object->queryInterface(kIidSpecTables, reinterpret_cast<void **>(&tables)))) {
         *error = QStringLiteral("the plug-in does not serve %1").arg(QLatin1String(px::protocol::modelName(model)));
         object->release();
         return table;
@@ -207,7 +207,7 @@ void printMarkdown(QTextStream &out, const std::map<int, Resolved> &px01, const 
             << ((meter.models & px::protocol::kPX01) ? "yes" : "—") << " | "
             << ((meter.models & px::protocol::kPX02) ? "yes" : "—") << " |\n";
     }
-    out << "\n## Number specifications\n\n| Row | Key | PX01 | PX02 |\n|---|---|---|---|\n";
+    out << "\n## Number spec rows\n\n| Row | Key | PX01 | PX02 |\n|---|---|---|---|\n";
     const auto numbers = [](Model model, int row) {
         QStringList values;
         for (std::uint16_t value : ParameterTable::numberSpec(model, row))
@@ -217,7 +217,7 @@ void printMarkdown(QTextStream &out, const std::map<int, Resolved> &px01, const 
     for (int row = 0; row < ParameterTable::kNumberSpecCount; ++row)
         out << "| " << row << " | `" << ParameterTable::numberSpecKey(row) << "` | " << numbers(Model::PX01, row)
             << " | " << numbers(Model::PX02, row) << " |\n";
-    out << "\n## String specifications\n\n| Row | Key | PX01 | PX02 |\n|---|---|---|---|\n";
+    out << "\n## String spec rows\n\n| Row | Key | PX01 | PX02 |\n|---|---|---|---|\n";
     const auto strings = [](Model model, int row) {
         QStringList values;
         for (const std::string &value : ParameterTable::stringSpec(model, row))

@@ -1,4 +1,4 @@
-#include "SpecificationTables.h"
+#include "SpecTables.h"
 
 #include "ModelPlugin.h"
 
@@ -12,7 +12,7 @@ namespace px::model {
 using namespace px::driver;
 using protocol::ParameterTable;
 
-void SpecificationTables::setModel(std::optional<protocol::Model> model)
+void SpecTables::setModel(std::optional<protocol::Model> model)
 {
     m_model = model;
     m_strings.clear();
@@ -26,22 +26,22 @@ void SpecificationTables::setModel(std::optional<protocol::Model> model)
     }
 }
 
-PxResult SpecificationTables::queryInterface(const PxGuid &iid, void **object)
+PxResult SpecTables::queryInterface(const PxGuid &iid, void **object)
 {
     return m_owner.queryInterface(iid, object);
 }
 
-std::uint32_t SpecificationTables::addRef()
+std::uint32_t SpecTables::addRef()
 {
     return m_owner.addRef();
 }
 
-std::uint32_t SpecificationTables::release()
+std::uint32_t SpecTables::release()
 {
     return m_owner.release();
 }
 
-PxResult SpecificationTables::findParameter(const char *tag, std::int32_t *index)
+PxResult SpecTables::findParameter(const char *tag, std::int32_t *index)
 {
     if (!tag || !index)
         return kPointer;
@@ -54,7 +54,7 @@ PxResult SpecificationTables::findParameter(const char *tag, std::int32_t *index
     return kOk;
 }
 
-PxResult SpecificationTables::parameterAddress(std::int32_t index, std::int16_t *elementBase,
+PxResult SpecTables::parameterAddress(std::int32_t index, std::int16_t *elementBase,
                                                std::uint16_t *channelCount)
 {
     if (!elementBase || !channelCount)
@@ -69,7 +69,7 @@ PxResult SpecificationTables::parameterAddress(std::int32_t index, std::int16_t 
     return kOk;
 }
 
-PxResult SpecificationTables::findMeter(const char *name, std::int32_t *index)
+PxResult SpecTables::findMeter(const char *name, std::int32_t *index)
 {
     if (!name || !index)
         return kPointer;
@@ -82,7 +82,7 @@ PxResult SpecificationTables::findMeter(const char *name, std::int32_t *index)
     return kOk;
 }
 
-PxResult SpecificationTables::meterAddress(std::int32_t index, std::int16_t *elementBase, std::uint16_t *rawCount)
+PxResult SpecTables::meterAddress(std::int32_t index, std::int16_t *elementBase, std::uint16_t *rawCount)
 {
     if (!elementBase || !rawCount)
         return kPointer;
@@ -96,7 +96,7 @@ PxResult SpecificationTables::meterAddress(std::int32_t index, std::int16_t *ele
     return kOk;
 }
 
-PxResult SpecificationTables::findNumberSpec(const char *key, std::int32_t *index)
+PxResult SpecTables::findNumberSpec(const char *key, std::int32_t *index)
 {
     if (!key || !index)
         return kPointer;
@@ -111,7 +111,7 @@ PxResult SpecificationTables::findNumberSpec(const char *key, std::int32_t *inde
     return kNotFound;
 }
 
-PxResult SpecificationTables::numberSpec(std::int32_t index, const std::uint16_t **values, std::uint16_t *count)
+PxResult SpecTables::numberSpec(std::int32_t index, const std::uint16_t **values, std::uint16_t *count)
 {
     if (!values || !count)
         return kPointer;
@@ -125,7 +125,7 @@ PxResult SpecificationTables::numberSpec(std::int32_t index, const std::uint16_t
     return kOk;
 }
 
-PxResult SpecificationTables::findStringSpec(const char *key, std::int32_t *index)
+PxResult SpecTables::findStringSpec(const char *key, std::int32_t *index)
 {
     if (!key || !index)
         return kPointer;
@@ -140,7 +140,7 @@ PxResult SpecificationTables::findStringSpec(const char *key, std::int32_t *inde
     return kNotFound;
 }
 
-PxResult SpecificationTables::stringSpec(std::int32_t index, const char *const **values, std::uint16_t *count)
+PxResult SpecTables::stringSpec(std::int32_t index, const char *const **values, std::uint16_t *count)
 {
     if (!values || !count)
         return kPointer;

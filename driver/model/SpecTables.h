@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../api/ISpecificationTables.h"
+#include "../api/ISpecTables.h"
 #include "../protocol/ModelConfig.h"
 
 #include <optional>
@@ -10,12 +10,12 @@ namespace px::model {
 
 class ModelPlugin;
 
-/// The specification tables of the model a plug-in object serves; part of that object, sharing
+/// The spec tables of the model a plug-in object serves; part of that object, sharing
 /// its reference count.
-class SpecificationTables final : public driver::ISpecificationTables
+class SpecTables final : public driver::ISpecTables
 {
 public:
-    explicit SpecificationTables(ModelPlugin &owner) : m_owner(owner) {}
+    explicit SpecTables(ModelPlugin &owner) : m_owner(owner) {}
 
     /// The model whose tables are served, or none until the object knows it.
     void setModel(std::optional<protocol::Model> model);

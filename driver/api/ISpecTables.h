@@ -6,10 +6,10 @@
 
 namespace px::driver {
 
-/// The specification tables of a model: a key name gives a table index, the index gives the
-/// element addresses or the specification array. Arrays and strings stay valid as long as the
+/// The spec tables of a model: a key name gives a table index, the index gives the
+/// element addresses or the spec array. Arrays and strings stay valid as long as the
 /// object lives.
-class ISpecificationTables : public IPxUnknown
+class ISpecTables : public IPxUnknown
 {
 public:
     virtual PxResult findParameter(const char *tag, std::int32_t *index) = 0;
@@ -27,7 +27,7 @@ public:
                                 std::uint16_t *count) = 0;
 
 protected:
-    ~ISpecificationTables() = default;
+    ~ISpecTables() = default;
 };
 
 } // namespace px::driver
