@@ -236,6 +236,11 @@ void VirtualUnit::setParameter(int connection, const Message &message)
         ++m_framesRejected;
         return;
     }
+    acknowledgeWrite(connection, address, changed);
+}
+
+void VirtualUnit::acknowledgeWrite(int connection, const ValueAddress &address, bool changed)
+{
     send(connection, valuesMessage(code::kParameterEcho, {address}, address));
     if (changed) {
         sendRemote(valuesMessage(code::kParameterChanged, {address}, address), connection);
@@ -255,11 +260,7 @@ void VirtualUnit::setRecord(int connection, const Message &message)
         ++m_framesRejected;
         return;
     }
-    send(connection, valuesMessage(code::kParameterEcho, {address}, address));
-    if (changed) {
-        sendRemote(valuesMessage(code::kParameterChanged, {address}, address), connection);
-        settingsChanged({address});
-    }
+    acknowledgeWrite(connection, address, changed);
 }
 
 void VirtualUnit::writeBlock(int connection, const Message &message)

@@ -89,6 +89,8 @@ private:
                                     std::optional<protocol::ValueAddress> echo = {}) const;
 
     void setParameter(int connection, const protocol::Message &message);
+    // Echoes a write to the computer that made it and, when it changed the value, tells the others.
+    void acknowledgeWrite(int connection, const protocol::ValueAddress &address, bool changed);
     void setRecord(int connection, const protocol::Message &message);
     void writeBlock(int connection, const protocol::Message &message);
     /// After current settings changed: stores system settings at once, updates the dirty flags.

@@ -4,6 +4,7 @@
 // - BM_UnitChangeToNotify: a knob turned on the unit until the value's notifyChange on this thread.
 // - BM_HardwareInit: building every value of a PX01, and the memory the values take.
 
+#include "BuildTreePaths.h"
 #include "HardwareWrapper.h"
 #include "Instance.h"
 #include "InstanceManager.h"
@@ -160,11 +161,7 @@ BENCHMARK(BM_HardwareInit)->Iterations(50)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    if (qEnvironmentVariableIsEmpty("PX_BUILD_BIN"))
-        qputenv("PX_BUILD_BIN", bin.toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("PX_PLUGIN_DIR"))
-        qputenv("PX_PLUGIN_DIR", bin.toLocal8Bit());
+    useBuildTreePaths();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

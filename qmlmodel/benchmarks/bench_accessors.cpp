@@ -1,6 +1,7 @@
 // Binding 1 000 accessors, as the bridge does when the unit's version report arrives, against a
 // real virtual PX01.
 
+#include "BuildTreePaths.h"
 #include "ParameterAccessor.h"
 #include "ParameterModelBridge.h"
 #include "VirtualUnitProcess.h"
@@ -50,11 +51,7 @@ BENCHMARK(BM_Bind1000Accessors)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    if (qEnvironmentVariableIsEmpty("PX_BUILD_BIN"))
-        qputenv("PX_BUILD_BIN", bin.toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("PX_PLUGIN_DIR"))
-        qputenv("PX_PLUGIN_DIR", bin.toLocal8Bit());
+    useBuildTreePaths();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 // - BM_MeterStreamingCpu: the unit's processor time while it streams meters to one computer.
 // - BM_ArrivalAndRemoval: from a unit's start until it is listed, and from its end until it is not.
 
+#include "BuildTreePaths.h"
 #include "VirtualUnitProcess.h"
 
 #include "api/IUsbBulk.h"
@@ -298,8 +299,7 @@ BENCHMARK(BM_ArrivalAndRemoval)->Iterations(10)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("PX_BUILD_BIN"))
-        qputenv("PX_BUILD_BIN", QCoreApplication::applicationDirPath().toLocal8Bit() + "/../bin");
+    useBuildTreePaths();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
