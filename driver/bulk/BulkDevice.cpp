@@ -1,6 +1,7 @@
 #include "BulkDevice.h"
 
 #include "BulkPort.h"
+#include "ObserverList.h"
 
 #include <cstring>
 
@@ -95,14 +96,7 @@ PxResult BulkDevice::attachObserver(std::int32_t attach, IUsbBulkDevObserver *ob
     if (!observer)
         return kPointer;
     const QMutexLocker locker(&m_mutex);
-    if (attach) {
-        if (!m_observers.contains(observer)) {
-            observer->addRef();
-            m_observers.append(observer);
-        }
-    } else if (m_observers.removeOne(observer)) {
-        observer->release();
-    }
+    attachToList(m_observers, attach != 0, observer);
     return kOk;
 }
 

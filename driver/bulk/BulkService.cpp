@@ -2,6 +2,7 @@
 
 #include "BulkDevice.h"
 #include "BusWatcher.h"
+#include "ObserverList.h"
 
 #include "api/TaskMemory.h"
 
@@ -79,14 +80,7 @@ PxResult BulkService::attachObserver(std::int32_t attach, IUsbBulkObserver *obse
     if (!observer)
         return kPointer;
     const QMutexLocker locker(&m_mutex);
-    if (attach) {
-        if (!m_observers.contains(observer)) {
-            observer->addRef();
-            m_observers.append(observer);
-        }
-    } else if (m_observers.removeOne(observer)) {
-        observer->release();
-    }
+    attachToList(m_observers, attach != 0, observer);
     return kOk;
 }
 
