@@ -6,6 +6,7 @@ namespace {
 
 std::mutex g_mutex;
 DeviceContext::Provider g_provider;
+DeviceContext::BlockReader g_blockReader;
 
 } // namespace
 
@@ -21,4 +22,20 @@ std::optional<DeviceContext::Snapshot> DeviceContext::current()
     if (!g_provider)
         return std::nullopt;
     return g_provider();
+}
+
+void DeviceContext::setBlockReader(BlockReader reader)
+{
+    const std::lock_guard lock(g_mutex);
+    g_blockReader = std::move(reader);
+}
+
+QByteArray DeviceContext::presetBlock(PresetBlock kind, int number)
+{
+    BlockReader reader;
+    {
+        const std::lock_guard lock(g_mutex);
+        reader = g_blockReader;
+    }
+    return reader ? reader(kind, number) : QByteArray();
 }

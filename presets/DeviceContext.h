@@ -22,8 +22,18 @@ public:
     };
     using Provider = std::function<Snapshot()>;
 
+    /// The preset blocks the device model keeps, by the category of their files.
+    enum PresetBlock { MicEqBlock, PresetVoiceBlock, GameEffectBlock, MonitorEqBlock };
+    /// The device model's current block of a kind; `number` is the voice block or game slot.
+    using BlockReader = std::function<QByteArray(PresetBlock kind, int number)>;
+
     /// Set by the device model while it exists, cleared when it goes.
     static void setProvider(Provider provider);
     /// The device model's state now, or nothing without a device model.
     static std::optional<Snapshot> current();
+
+    /// Set by the device model while it exists, cleared when it goes.
+    static void setBlockReader(BlockReader reader);
+    /// The device model's block now; empty without a device model or device.
+    static QByteArray presetBlock(PresetBlock kind, int number = 0);
 };

@@ -154,15 +154,21 @@ std::optional<QByteArray> chunk(QIODevice &file, const QByteArray &id, const QBy
     return data;
 }
 
-std::optional<QByteArray> chunkOfFile(const QString &path, const QByteArray &id, const QByteArray &name)
+// The whole of a small file, read at once; nothing for a missing, unreadable or oversized one.
+std::optional<QByteArray> fileContents(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() > kMaxFileSize)
         return std::nullopt;
-    // Preset and backup files are small: one read, then the chunks are found in memory.
     const QByteArray contents = file.read(file.size());
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return contents;
+}
+
+// The first matching chunk of a file's contents; none when the chunks end early or are damaged.
+std::optional<QByteArray> chunkIn(const QByteArray &contents, const QByteArray &id, const QByteArray &name)
+{
     qsizetype at = 0;
     while (contents.size() - at >= GmMBDF::kChunkHeaderSize) {
         const QByteArray header = QByteArray::fromRawData(contents.constData() + at, GmMBDF::kChunkHeaderSize);
@@ -175,6 +181,12 @@ std::optional<QByteArray> chunkOfFile(const QString &path, const QByteArray &id,
         at += qsizetype(length);
     }
     return std::nullopt;
+}
+
+std::optional<QByteArray> chunkOfFile(const QString &path, const QByteArray &id, const QByteArray &name)
+{
+    const auto contents = fileContents(path);
+    return contents ? chunkIn(*contents, id, name) : std::nullopt;
 }
 
 bool write(QIODevice &file, const QByteArray &id, const QByteArray &name, const QByteArray &data)
@@ -493,5 +505,26 @@ bool GmMBDF::readUuid(const QString &path, QString &uuid)
     if (!header || header->size() <= kUuidOffset)
         return false;
     uuid = QString::fromUtf8(fieldText(*header, kUuidOffset, kUuidSize));
+    return true;
+}
+
+bool GmMBDF::readPresetSummary(const QString &path, PresetSummary &summary)
+{
+    const auto contents = fileContents(path);
+    if (!contents)
+        return false;
+    summary = {};
+    if (const auto general = chunkIn(*contents, kInfoId, kGeneralName)) {
+        if (general->size() > 80)
+            summary.kind = quint8((*general)[80]);
+        if (general->size() >= kGeneralFixedSize) {
+            summary.hasName = true;
+            summary.friendlyName = fieldText(*general, 81, int(general->size()) - 81);
+        }
+    }
+    if (const auto header = chunkIn(*contents, kMagicId, kPresetName); header && header->size() > kUuidOffset) {
+        summary.hasUuid = true;
+        summary.uuid = QString::fromUtf8(fieldText(*header, kUuidOffset, kUuidSize));
+    }
     return true;
 }

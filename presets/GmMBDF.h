@@ -43,4 +43,16 @@ public:
     /// The friendly name, or with `deviceForm` the kind byte followed by the name.
     static bool readFriendlyName(const QString &path, QByteArray &name, bool deviceForm = false);
     static bool readUuid(const QString &path, QString &uuid);
+
+    /// What a listing needs of a preset file, read from it once.
+    struct PresetSummary
+    {
+        quint8 kind = 0;       ///< as readPresetKind; 0 when it cannot be read
+        bool hasName = false;  ///< readFriendlyName would succeed
+        QByteArray friendlyName;
+        bool hasUuid = false;  ///< readUuid would succeed
+        QString uuid;
+    };
+    /// False only when the file cannot be read at all.
+    static bool readPresetSummary(const QString &path, PresetSummary &summary);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GmHdmiInfo.h"
+#include "GmPreset.h"
 #include "GmUtility.h"
 
 #include <QtQml/qqml.h>
@@ -28,4 +29,15 @@ struct GmUtilitySingleton
     QML_SINGLETON
 public:
     static GmUtility *create(QQmlEngine *qml, QJSEngine *js) { return GmUtility::create(qml, js); }
+};
+
+/// Declares GmPreset as a singleton of "com.korvan.kpx".
+struct GmPresetSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(GmPreset)
+    QML_NAMED_ELEMENT(GmPreset)
+    QML_SINGLETON
+public:
+    static GmPreset *create(QQmlEngine *qml, QJSEngine *js) { return GmPreset::create(qml, js); }
 };

@@ -63,6 +63,7 @@ ParameterModelBridge::ParameterModelBridge(QObject *parent) : QObject(parent)
         snapshot.hdmi = m_hdmi;
         return snapshot;
     });
+    DeviceContext::setBlockReader([this](PresetBlock kind, int number) { return readPresetBlock(kind, number); });
     m_manager = std::make_unique<InstanceManager>(pluginFolder());
     m_manager->addObserver(this);
     m_manager->start();
@@ -74,6 +75,7 @@ ParameterModelBridge::~ParameterModelBridge()
     if (g_bridge == this) {
         g_bridge = nullptr;
         DeviceContext::setProvider({});
+        DeviceContext::setBlockReader({});
     }
     dropDevice();
     if (m_manager) {
@@ -224,11 +226,11 @@ bool ParameterModelBridge::writePresetBlock(const QVariant &path, int kind, int 
     const auto length = std::uint32_t(block.size());
     px::driver::IModelPlugin *plugin = current->plugin();
     switch (kind) {
-    case MicEqBlock:
+    case DeviceContext::MicEqBlock:
         return px::driver::succeeded(plugin->writeMicEqBlock(data, length, bSend));
-    case PresetVoiceBlock:
+    case DeviceContext::PresetVoiceBlock:
         return px::driver::succeeded(plugin->writePresetVoiceBlock(data, length, std::uint16_t(blockNum), bSend));
-    case GameEffectBlock:
+    case DeviceContext::GameEffectBlock:
         return px::driver::succeeded(plugin->writeGameEffectBlock(data, length, std::uint16_t(blockNum), bSend));
     default:
         return px::driver::succeeded(plugin->writeMonitorEqBlock(data, length, bSend));
@@ -241,11 +243,11 @@ QByteArray ParameterModelBridge::readPresetBlock(int kind, int blockNum) const
     return readBlock(current ? current->plugin() : nullptr,
                      [kind, blockNum](px::driver::IModelPlugin *plugin, std::uint8_t **b, std::uint32_t *l) {
                          switch (kind) {
-                         case MicEqBlock:
+                         case DeviceContext::MicEqBlock:
                              return plugin->readMicEqBlock(b, l);
-                         case PresetVoiceBlock:
+                         case DeviceContext::PresetVoiceBlock:
                              return plugin->readPresetVoiceBlock(b, l, std::uint16_t(blockNum));
-                         case GameEffectBlock:
+                         case DeviceContext::GameEffectBlock:
                              return plugin->readGameEffectBlock(b, l, std::uint16_t(blockNum));
                          default:
                              return plugin->readMonitorEqBlock(b, l);
@@ -255,22 +257,22 @@ QByteArray ParameterModelBridge::readPresetBlock(int kind, int blockNum) const
 
 void ParameterModelBridge::setMonitorEqPreset(const QVariant &path, bool bSend)
 {
-    writePresetBlock(path, MonitorEqBlock, 0, bSend);
+    writePresetBlock(path, DeviceContext::MonitorEqBlock, 0, bSend);
 }
 
 void ParameterModelBridge::setMicEqPreset(const QVariant &path, bool bSend)
 {
-    writePresetBlock(path, MicEqBlock, 0, bSend);
+    writePresetBlock(path, DeviceContext::MicEqBlock, 0, bSend);
 }
 
 void ParameterModelBridge::setPresetVoicePreset(const QVariant &path, int blockNum, bool bSend)
 {
-    writePresetBlock(path, PresetVoiceBlock, blockNum, bSend);
+    writePresetBlock(path, DeviceContext::PresetVoiceBlock, blockNum, bSend);
 }
 
 void ParameterModelBridge::setGameEffectPreset(const QVariant &path, int blockNum, bool bSend)
 {
-    writePresetBlock(path, GameEffectBlock, blockNum, bSend);
+    writePresetBlock(path, DeviceContext::GameEffectBlock, blockNum, bSend);
 }
 
 quint16 ParameterModelBridge::productId() const

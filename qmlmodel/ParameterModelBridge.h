@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceContext.h"
 #include "IInstanceAddRemoveNotification.h"
 #include "IParameterModelObserver.h"
 
@@ -77,8 +78,7 @@ public:
 
     QString appVersion() const { return m_appVersion; }
 
-    /// The preset block kinds, by the category of their files.
-    enum PresetBlock { MicEqBlock, PresetVoiceBlock, GameEffectBlock, MonitorEqBlock };
+    using PresetBlock = DeviceContext::PresetBlock;
     /// Loads a preset file's block into the plug-in, sending it to the unit with `bSend`.
     bool writePresetBlock(const QVariant &path, int kind, int blockNum, bool bSend);
     /// The plug-in's current block of a kind, empty without a device.

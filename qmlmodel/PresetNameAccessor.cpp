@@ -81,10 +81,10 @@ void PresetNameAccessor::setName(const QVariant &value, int channel)
     QString category;
     if (!bridge || channel < 0 || !GmMBDF::readCategory(path, category))
         return;
-    const int kind = category == QLatin1String("MIC INPUT") ? ParameterModelBridge::MicEqBlock
-        : category == QLatin1String("MIC EFFECT")           ? ParameterModelBridge::PresetVoiceBlock
-        : category == QLatin1String("GAME EFFECT")          ? ParameterModelBridge::GameEffectBlock
-                                                            : ParameterModelBridge::MonitorEqBlock;
+    const int kind = category == QLatin1String("MIC INPUT") ? DeviceContext::MicEqBlock
+        : category == QLatin1String("MIC EFFECT")           ? DeviceContext::PresetVoiceBlock
+        : category == QLatin1String("GAME EFFECT")          ? DeviceContext::GameEffectBlock
+                                                            : DeviceContext::MonitorEqBlock;
     // The file's data goes into the plug-in's memory only; the unit is not told.
     bridge->writePresetBlock(path, kind, channel, false);
     QByteArray record;

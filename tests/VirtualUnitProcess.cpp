@@ -1,5 +1,7 @@
 #include "VirtualUnitProcess.h"
 
+#include "protocol/ParameterTable.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
@@ -96,4 +98,30 @@ int VirtualUnitProcess::current(const QString &tag)
 int VirtualUnitProcess::stored(const QString &tag)
 {
     return firstValue(state().value(QStringLiteral("stored")).toObject().value(tag));
+}
+
+px::protocol::UnitMemory VirtualUnitProcess::currentMemory()
+{
+    using namespace px::protocol;
+    const QJsonObject state = this->state();
+    UnitMemory memory(state.value(QStringLiteral("model")).toString() == QLatin1String("PX02") ? Model::PX02 : Model::PX01);
+    const QJsonObject current = state.value(QStringLiteral("current")).toObject();
+    for (auto it = current.begin(); it != current.end(); ++it) {
+        const std::int16_t element = memory.parameterElement(ParameterTable::parameterIndex(it.key().toStdString()));
+        if (element < 0)
+            continue;
+        const QJsonArray values = it.value().isArray() ? it.value().toArray() : QJsonArray{it.value()};
+        for (qsizetype sub = 0; sub < values.size(); ++sub) {
+            const QJsonValue value = values[sub];
+            if (value.isObject()) {
+                const QByteArray name = value[QStringLiteral("name")].toString().toUtf8();
+                std::vector<std::uint8_t> record{std::uint8_t(value[QStringLiteral("kind")].toInt())};
+                record.insert(record.end(), name.cbegin(), name.cend());
+                memory.setRecord(std::uint16_t(element), std::uint16_t(sub), record);
+            } else {
+                memory.write(std::uint16_t(element), std::uint16_t(sub), 0, value.toInt());
+            }
+        }
+    }
+    return memory;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/UnitMemory.h"
+
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QProcess>
@@ -32,6 +34,8 @@ public:
     /// The current value of a single-valued parameter (sub 0).
     int current(const QString &tag);
     int stored(const QString &tag);
+    /// The unit's current settings, rebuilt from its dump.
+    px::protocol::UnitMemory currentMemory();
 
 private:
     QString m_folder;

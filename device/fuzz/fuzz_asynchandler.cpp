@@ -3,6 +3,7 @@
 // folder named by PX_PLUGIN_DIR (build/bin by default, beside this harness's folder).
 
 #include "AsyncHandler.h"
+#include "OfflineMessageHandler.h"
 #include "PluginLibrary.h"
 
 #include "api/IModelPlugin.h"
@@ -16,14 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Lets the plug-in object know its model; nothing is sent anywhere.
-class Offline final : public px::driver::IMessageHandler
-{
-public:
-    std::uint16_t productId() const override { return px::protocol::kProductIdPX01; }
-    px::driver::PxResult sendFrame(const std::uint8_t *, std::uint32_t) override { return px::driver::kOk; }
-};
 
 // Takes every report, checking what a report may promise.
 class Sink final : public IMeterObserver, public IStatusObserver, public IFunctionObserver
@@ -102,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static QCoreApplication app(argc, argv);
 
     px::driver::IModelPlugin *object = plugin();
-    Offline offline;
+    px::driver::OfflineMessageHandler offline(px::protocol::kProductIdPX01);
     object->attachMessageHandler(&offline);
     Sink sink;
     int versions = 0, images = 0;

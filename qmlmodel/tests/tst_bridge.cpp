@@ -109,7 +109,7 @@ private slots:
         gain->setValue(40, true);
         const QString preset = bus.filePath(QStringLiteral("8c9d0b33-1111-4222-8333-944455556666.pxpreset"));
         QVERIFY(GmMBDF::writePresetFile(preset, QStringLiteral("Bright"), QStringLiteral("MIC INPUT"),
-                                        bridge.readPresetBlock(ParameterModelBridge::MicEqBlock, 0), 2));
+                                        bridge.readPresetBlock(DeviceContext::MicEqBlock, 0), 2));
         gain->setValue(10, true);
         QTRY_COMPARE_WITH_TIMEOUT(unit.current(QStringLiteral("mic_eq_v2_1_G")), 10, 20000);
         bridge.setMicEqPreset(preset, false);

@@ -4,6 +4,7 @@
 //   px-params [--model PX01|PX02] [--plugin FILE]    one model as a plain table
 //   px-params --markdown [--plugin FILE]              both models as docs/parameters.md
 
+#include "OfflineMessageHandler.h"
 #include "PluginLibrary.h"
 #include "api/IMessageHandler.h"
 #include "api/IModelPlugin.h"
@@ -25,18 +26,6 @@ using px::protocol::Model;
 using px::protocol::ParameterTable;
 
 namespace {
-
-// Tells the plug-in object which model it serves; nothing is ever sent.
-class OfflineHandler final : public IMessageHandler
-{
-public:
-    explicit OfflineHandler(std::uint16_t product) : m_product(product) {}
-    std::uint16_t productId() const override { return m_product; }
-    PxResult sendFrame(const std::uint8_t *, std::uint32_t) override { return kOk; }
-
-private:
-    std::uint16_t m_product;
-};
 
 // One parameter as a plug-in object resolves it.
 struct Resolved
@@ -66,7 +55,7 @@ std::map<int, Resolved> resolve(const PluginLibrary &library, Model model, QStri
         *error = QStringLiteral("the plug-in made no object");
         return table;
     }
-    OfflineHandler handler(px::protocol::productIdOf(model));
+    OfflineMessageHandler handler(px::protocol::productIdOf(model));
     ISpecTables *tables = nullptr;
     if (failed(object->attachMessageHandler(&handler))
         || failed(object->queryInterface(kIidSpecTables, reinterpret_cast<void **>(&tables)))) {

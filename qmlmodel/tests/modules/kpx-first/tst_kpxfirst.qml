@@ -19,4 +19,14 @@ TestCase {
         verify(GmHdmiInfo === GmHdmiInfo)
         compare(GmHdmiInfo.resolution(), "")
     }
+
+    // The preset library as the views call it: the maker presets of the build's data folder.
+    function test_presetLibrary() {
+        compare(GmPreset.PresetType_MicInput, 5)
+        compare(GmPreset.User, 1)
+        compare(GmPreset.presetList(GmPreset.PresetType_GameFx).length, 0)
+        const names = GmPreset.presetList(GmPreset.PresetType_GameFxVender).map(entry => entry.key)
+        verify(names.indexOf("Engage-M") >= 0, names)
+        compare(GmPreset.fileName("/a/b.pxpreset"), "b.pxpreset")
+    }
 }

@@ -1,0 +1,166 @@
+#include "GmMBDF.h"
+#include "GmPreset.h"
+#include "StandardFolders.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ParameterTable.h"
+#include "protocol/UnitMemory.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace px::protocol;
+
+// Every preset the build makes, found as the application finds it (the maker tree through the
+// data directories, the starters beside the executable) and loaded into both models.
+class TestShippedPresets : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_documents;
+    std::unique_ptr<GmPreset> m_library;
+
+    static QStringList keys(const QVariantList &list)
+    {
+        QStringList names;
+        for (const QVariant &entry : list)
+            names << entry.toMap().value(QStringLiteral("key")).toString();
+        return names;
+    }
+    // The values of one preset, as a PX01 takes them.
+    static UnitMemory load(const QString &path, BlockKind kind)
+    {
+        QByteArray payload;
+        UnitMemory memory(Model::PX01);
+        if (!GmMBDF::readPresetData(path, payload)
+            || !BlockCodec::write(memory, kind, 0, reinterpret_cast<const std::uint8_t *>(payload.constData()),
+                                  std::size_t(payload.size())))
+            qWarning() << "cannot load" << path;
+        return memory;
+    }
+    static std::int32_t value(const UnitMemory &memory, const char *tag)
+    {
+        std::int32_t raw = 0;
+        memory.read(std::uint16_t(memory.parameterElement(ParameterTable::parameterIndex(tag))), 0, 0, raw);
+        return raw;
+    }
+    QString pathOf(int type, const QString &name) const
+    {
+        for (const QVariant &entry : m_library->presetList(type)) {
+            if (entry.toMap().value(QStringLiteral("key")) == name)
+                return entry.toMap().value(QStringLiteral("path")).toString();
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString common = px::platform::StandardFolders::commonApplicationData(GmPreset::kPresetTree.mid(1));
+        QVERIFY2(!common.isEmpty(), "the build's data folder is not among the data directories");
+        m_library = std::make_unique<GmPreset>(GmPreset::Roots{
+            m_documents.path(), common, qEnvironmentVariable("PX_BUILD_BIN") + QStringLiteral("/Presets")});
+        m_library->installUserPreset();
+    }
+
+    void listsHoldWhatTheViewsOffer_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("mic input") << int(GmPreset::PresetType_MicInput)
+                                   << QStringList{"Headset Mic.", "Dynamic Mic.", "Condenser Mic.", "Custom"};
+        QTest::newRow("mic effect") << int(GmPreset::PresetType_MicFx)
+                                    << QStringList{"Soprano voice", "Alto voice", "Tenor voice", "Bass voice",
+                                                   "Radio voice", "Sing", "Custom 1", "Custom 2"};
+        QTest::newRow("game effect") << int(GmPreset::PresetType_GameFxVender)
+                                     << QStringList{"Engage-M", "Engage-C", "Engage-R", "Search", "Dramatic",
+                                                    "Immersive", "Arena", "Music", "Relax"};
+        QTest::newRow("headphones") << int(GmPreset::PresetType_HeadphoneVender)
+                                    << QStringList{"Gaming Headphones", "Headphones", "Earphones", "TQ-S55"};
+    }
+    void listsHoldWhatTheViewsOffer()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, names);
+        QStringList listed = keys(m_library->presetList(type));
+        listed.sort();
+        names.sort();
+        QCOMPARE(listed, names);
+    }
+
+    // Each file is whole: its category, kind and identity agree with where it lies, and its
+    // block loads into either model with the preset's name in it.
+    void everyFileLoads()
+    {
+        struct Category { int type; QString label; BlockKind kind; const char *nameTag; };
+        const Category categories[] = {
+            {GmPreset::PresetType_MicInput, QStringLiteral("MIC INPUT"), BlockKind::MicEq, "mic_eq_name"},
+            {GmPreset::PresetType_MicFx, QStringLiteral("MIC EFFECT"), BlockKind::PresetVoice, "pre_vic_name"},
+            {GmPreset::PresetType_GameFxVender, QStringLiteral("GAME EFFECT"), BlockKind::GameEffect, "game_fx_name"},
+            {GmPreset::PresetType_HeadphoneVender, QStringLiteral("MONITOR EQ"), BlockKind::MonitorEq, "mon_eq_name"},
+        };
+        int files = 0;
+        for (const Category &category : categories) {
+            for (const QVariant &item : m_library->presetList(category.type)) {
+                const QVariantMap entry = item.toMap();
+                const QString path = entry.value(QStringLiteral("path")).toString();
+                const QString name = entry.value(QStringLiteral("key")).toString();
+                const bool maker = !path.startsWith(m_documents.path());
+                QCOMPARE(entry.value(QStringLiteral("type")).toInt(), maker ? 1 : 2);
+                QVERIFY(GmMBDF::isCategory(path, category.label));
+                QCOMPARE(m_library->uuid(path), QFileInfo(path).completeBaseName());
+                QByteArray payload;
+                QVERIFY(GmMBDF::readPresetData(path, payload));
+                for (const Model model : {Model::PX01, Model::PX02}) {
+                    UnitMemory memory(model);
+                    QVERIFY2(BlockCodec::write(memory, category.kind, 0, reinterpret_cast<const std::uint8_t *>(payload.constData()),
+                                               std::size_t(payload.size())),
+                             qPrintable(path));
+                    const auto element = std::uint16_t(memory.parameterElement(ParameterTable::parameterIndex(category.nameTag)));
+                    QCOMPARE(QString::fromStdString(memory.recordText(element, 0)),
+                             QChar(maker ? 1 : 2) + name);
+                }
+                ++files;
+            }
+        }
+        QCOMPARE(files, 25);
+    }
+
+    void presetsSoundAsTheyAreNamed()
+    {
+        const auto voice = [this](const char *name) {
+            return load(pathOf(GmPreset::PresetType_MicFx, QString::fromLatin1(name)), BlockKind::PresetVoice);
+        };
+        QVERIFY(value(voice("Soprano voice"), "vic_trn_hrm_trn") > value(voice("Alto voice"), "vic_trn_hrm_trn"));
+        QVERIFY(value(voice("Alto voice"), "vic_trn_hrm_trn") > 0);
+        QVERIFY(value(voice("Tenor voice"), "vic_trn_hrm_trn") < 0);
+        QVERIFY(value(voice("Bass voice"), "vic_trn_hrm_trn") < value(voice("Tenor voice"), "vic_trn_hrm_trn"));
+        const UnitMemory radio = voice("Radio voice");
+        QCOMPARE(value(radio, "vic_fx_on"), 1);
+        QCOMPARE(value(radio, "vic_fx_type"), 0); // the radio voice
+        QVERIFY(value(radio, "vic_fx_rdo_lpf") < value(UnitMemory(Model::PX01), "vic_fx_rdo_lpf"));
+        QCOMPARE(value(voice("Sing"), "vic_rev_on"), 1);
+
+        // The four headphone curves all differ.
+        QSet<QByteArray> curves;
+        for (const QString &name : keys(m_library->presetList(GmPreset::PresetType_HeadphoneVender))) {
+            const UnitMemory memory = load(pathOf(GmPreset::PresetType_HeadphoneVender, name), BlockKind::MonitorEq);
+            QByteArray curve;
+            for (const char *tag : {"mon_eq_lo_g", "mon_eq_ml_g", "mon_eq_mh_g", "mon_eq_hi_g"})
+                curve += QByteArray::number(value(memory, tag)) + ',';
+            curves.insert(curve);
+        }
+        QCOMPARE(curves.size(), 4);
+        // Each focus preset selects its own focus type.
+        const QStringList focus = {"Engage-M", "Engage-C", "Engage-R", "Search", "Dramatic", "Immersive", "Arena"};
+        for (int type = 0; type < focus.size(); ++type) {
+            const UnitMemory game = load(pathOf(GmPreset::PresetType_GameFxVender, focus[type]), BlockKind::GameEffect);
+            QCOMPARE(value(game, "gam_fx_onf"), 1);
+            QCOMPARE(value(game, "gam_fx_type"), type);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShippedPresets)
+#include "tst_shippedpresets.moc"
