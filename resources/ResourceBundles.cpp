@@ -7,6 +7,7 @@
 static void registerGeneratedBundles()
 {
     Q_INIT_RESOURCE(fonts);
+    Q_INIT_RESOURCE(updatedata);
 }
 
 namespace px::resources {

@@ -36,9 +36,13 @@ constexpr std::int32_t kEventDeviceStateChanged = 1;
 constexpr std::int32_t kPortDataReceived = 1;
 constexpr std::int32_t kPortNotice = 4;
 
-/// Port observer attach modes.
+/// Port observer attach modes: the observer of what arrives (kPortAttach opens the connection),
+/// and an observer told kPortWriteDone whenever everything written so far has left (null removes
+/// it).
 constexpr std::int32_t kPortAttach = 3;
+constexpr std::int32_t kPortAttachWriteDone = 4;
 constexpr std::int32_t kPortDetach = 0;
+constexpr std::int32_t kPortWriteDone = 2;
 /// Port write modes: the message path (the caller frees its buffer after the call) and the
 /// updater path (the service takes the buffer when the write is accepted; at most
 /// kMaxUpdaterWrite bytes a call; kWritePending counts as accepted).

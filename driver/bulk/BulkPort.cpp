@@ -37,6 +37,20 @@ PxResult BulkPort::attachObserver(std::int32_t mode, IUsbBulkPortObserver *obser
         closeLink();
         return kOk;
     }
+    if (mode == kPortAttachWriteDone) {
+        const QMutexLocker locker(&m_mutex);
+        if (!m_link)
+            return kFail;
+        if (observer)
+            observer->addRef(); // held until the link has it
+        PortLink *link = m_link;
+        QMetaObject::invokeMethod(link, [link, observer] {
+            link->setWriteObserver(observer);
+            if (observer)
+                observer->release();
+        }, Qt::QueuedConnection);
+        return kOk;
+    }
     if (mode != kPortAttach)
         return kInvalidArgument;
     if (!observer)

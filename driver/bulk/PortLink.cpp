@@ -21,6 +21,7 @@ void PortLink::open()
         return;
     m_socket = new QLocalSocket(this);
     connect(m_socket, &QLocalSocket::readyRead, this, &PortLink::deliver);
+    connect(m_socket, &QLocalSocket::bytesWritten, this, &PortLink::written);
     connect(m_socket, &QLocalSocket::disconnected, this, [this] { m_closed = true; });
     connect(m_socket, &QLocalSocket::errorOccurred, this, [this] { m_closed = true; });
     m_socket->connectToServer(m_path);
@@ -32,6 +33,23 @@ void PortLink::send(const QByteArray &bytes)
 {
     if (m_socket && !m_closed.load())
         m_socket->write(bytes);
+}
+
+void PortLink::setWriteObserver(IUsbBulkPortObserver *observer)
+{
+    if (observer)
+        observer->addRef();
+    if (m_writeObserver)
+        m_writeObserver->release();
+    m_writeObserver = m_closed.load() ? nullptr : observer;
+    if (m_closed.load() && observer)
+        observer->release();
+}
+
+void PortLink::written()
+{
+    if (m_writeObserver && m_socket->bytesToWrite() == 0)
+        m_writeObserver->notify(kPortWriteDone, nullptr);
 }
 
 void PortLink::deliver()
@@ -53,6 +71,10 @@ void PortLink::close()
     if (m_observer) {
         m_observer->release();
         m_observer = nullptr;
+    }
+    if (m_writeObserver) {
+        m_writeObserver->release();
+        m_writeObserver = nullptr;
     }
 }
 

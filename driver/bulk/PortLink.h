@@ -27,15 +27,19 @@ public:
 public slots:
     void open();
     void send(const QByteArray &bytes);
+    /// Takes a reference to the observer of completed writes (null removes it).
+    void setWriteObserver(IUsbBulkPortObserver *observer);
     /// Ends the connection; the observer is not told anything afterwards.
     void close();
 
 private:
     void deliver();
+    void written();
 
     QString m_path;
     QLocalSocket *m_socket = nullptr;
     IUsbBulkPortObserver *m_observer = nullptr;
+    IUsbBulkPortObserver *m_writeObserver = nullptr;
     std::atomic<bool> m_closed{false};
 };
 

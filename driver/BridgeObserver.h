@@ -5,8 +5,9 @@
 #include <atomic>
 #include <functional>
 
-/// The COM observer object a bridge owns: reference count starting at 1, answering the unknown
-/// interface and its own, passing notifications to the bridge by the rules of its kind.
+/// A bulk-service observer embedded in the object that owns it: reference count starting at 1,
+/// answering the unknown interface and its own, passing notifications on by the rules of its kind.
+/// The owner outlives every registration of it.
 template <typename Interface>
 class BridgeObserver final : public Interface
 {
