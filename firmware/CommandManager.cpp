@@ -52,6 +52,11 @@ bool isKind(const UFAreaData *area, const char *kind)
 
 CommandManager::CommandManager(QObject *parent) : QObject(parent), m_file(new UpdateFile(this))
 {
+    // Tests and benchmarks may run the whole sequence in a scaled time.
+    bool scaled = false;
+    const double scale = qEnvironmentVariable("PX_UPDATE_TIME_SCALE").toDouble(&scaled);
+    if (scaled && scale > 0)
+        m_scale = scale;
     IUsbBulkService *created = nullptr;
     if (failed(pxCreateBulkService(kClsidUsbBulkService, kIidUsbBulkService, reinterpret_cast<void **>(&created))))
         return;

@@ -59,8 +59,8 @@ public:
     void setForce(bool force) { m_force = force; }
     bool force() const { return m_force; }
 
-    /// Every time-out, poll period and pause is multiplied by this (1 in the application), so that
-    /// tests run the real sequence in a shorter time.
+    /// Every time-out, poll period and pause is multiplied by this (1 in the application, or
+    /// PX_UPDATE_TIME_SCALE), so that tests run the real sequence in a shorter time.
     void setTimeScale(double scale) { m_scale = scale; }
 
     /// (major, minor, revision) of a version text such as "V1.50.7" or "V1.50a1".

@@ -1,5 +1,6 @@
 #include "QmlModelTypes.h"
 
+#include "KQFirmwareUpdater.h"
 #include "MeterDataAccessor.h"
 #include "MeterDataID.h"
 #include "ParameterAccessor.h"
@@ -16,6 +17,7 @@ void registerFrameworkNames()
         qmlRegisterType<MeterDataAccessor>("com.korvan.kqframework", 1, 0, "KQMeterDataAccessor");
         qmlRegisterType<ParameterID>("com.korvan.kqframework", 1, 0, "KQParamID");
         qmlRegisterType<MeterDataID>("com.korvan.kqframework", 1, 0, "KQMeterID");
+        qmlRegisterType<KQFirmwareUpdater>("com.korvan.kqframework", 1, 0, "KQFirmwareUpdater");
         return true;
     }();
     Q_UNUSED(registered);

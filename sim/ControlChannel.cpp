@@ -13,8 +13,6 @@ namespace px::sim {
 namespace {
 
 constexpr qsizetype kMaxCommandLine = 64 * 1024;
-// A reboot keeps the unit off the bus this long, as a real one does while it starts.
-constexpr int kRebootMs = 300;
 
 QJsonObject failure(const QString &error)
 {
@@ -89,9 +87,23 @@ QJsonObject ControlChannel::execute(const QJsonObject &command)
         return success();
     }
     if (name == QLatin1String("reboot")) {
-        m_server.unplug();
-        m_unit.powerCycle();
-        QTimer::singleShot(kRebootMs, &m_server, [this] { m_server.plug(); });
+        m_server.restart();
+        return success();
+    }
+    if (name == QLatin1String("updateFault")) {
+        if (command.value(QStringLiteral("clear")).toBool()) {
+            m_unit.updater().clearFaults();
+            return success();
+        }
+        UpdateEngine::Fault fault;
+        fault.command = command.value(QStringLiteral("command")).toInt();
+        fault.after = command.value(QStringLiteral("after")).toInt(0);
+        fault.count = command.value(QStringLiteral("count")).toInt(1);
+        if (fault.command < 1 || fault.command > 14 || fault.command == 3 || fault.after < 0 || fault.count < 1
+            || !UpdateEngine::faultKind(command.value(QStringLiteral("fault")).toString(), fault.kind))
+            return failure(QStringLiteral("updateFault needs a command 1-14 (not 3) and a fault: silent, error, "
+                                          "report, unplug or corrupt"));
+        m_unit.updater().addFault(fault);
         return success();
     }
     if (name == QLatin1String("set") || name == QLatin1String("press")) {

@@ -26,6 +26,9 @@ UnitServer::UnitServer(VirtualUnit &unit, const QString &folder, QObject *parent
     connect(&m_server, &QLocalServer::newConnection, this, &UnitServer::accept);
     connect(&m_unit, &VirtualUnit::frameOut, this, &UnitServer::deliver);
     connect(&m_unit, &VirtualUnit::deviceInfoChanged, this, &UnitServer::sendDeviceInfo);
+    // Queued: the unit asks while its server is still reading the pipe that made it ask.
+    connect(&m_unit, &VirtualUnit::restartRequested, this, &UnitServer::restart, Qt::QueuedConnection);
+    connect(&m_unit, &VirtualUnit::unplugRequested, this, &UnitServer::unplug, Qt::QueuedConnection);
     m_delayTimer.setSingleShot(true);
     connect(&m_delayTimer, &QTimer::timeout, this, &UnitServer::releaseDelayed);
     m_clock.start();
@@ -75,6 +78,13 @@ void UnitServer::unplug()
     for (int connection : connections)
         closePeer(connection);
     m_delayed.clear();
+}
+
+void UnitServer::restart()
+{
+    unplug();
+    m_unit.powerCycle();
+    QTimer::singleShot(kRestartMs, this, [this] { plug(); });
 }
 
 void UnitServer::setFaults(const Faults &faults)

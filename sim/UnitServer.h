@@ -39,6 +39,9 @@ public:
     bool plug(QString *error = nullptr);
     /// The unit leaves the bus: its socket disappears and every connection ends.
     void unplug();
+    /// Off the bus, as after a power cycle, and back a moment later, as a real unit restarts.
+    void restart();
+    static constexpr int kRestartMs = 300;
 
     Faults faults() const { return m_faults; }
     /// Bytes that arrived while the unit was not listening (silent).

@@ -46,8 +46,13 @@ std::int16_t levelOf(std::int16_t tenths)
 } // namespace
 
 VirtualUnit::VirtualUnit(const UnitOptions &options, QObject *parent)
-    : QObject(parent), m_options(options), m_current(options.model), m_stored(options.model), m_meters(m_current)
+    : QObject(parent), m_options(options), m_updater(options.firmware), m_current(options.model), m_stored(options.model),
+      m_meters(m_current)
 {
+    connect(&m_updater, &UpdateEngine::messageOut, this, &VirtualUnit::frameOut);
+    connect(&m_updater, &UpdateEngine::firmwareChanged, this, [this] { m_options.firmware = m_updater.firmwareList(); });
+    connect(&m_updater, &UpdateEngine::restartRequested, this, &VirtualUnit::restartRequested);
+    connect(&m_updater, &UpdateEngine::unplugRequested, this, &VirtualUnit::unplugRequested);
     m_hdmi = options.model == Model::PX01 ? std::array<std::int8_t, 10>{6, 4, 1, 0, 0, 0, 1, 7, 1, 1}
                                           : std::array<std::int8_t, 10>{127, 127, 127, 127, 127, 127, 127, 127, 0, 127};
     m_meterTimer.setInterval(kMeterIntervalMs);
@@ -77,8 +82,9 @@ driver::VirtualBus::DeviceInfo VirtualUnit::deviceInfo() const
 void VirtualUnit::openConnection(int connection)
 {
     m_connections.insert(connection, Connection{});
-    // A unit announces its firmware to whoever connects.
-    send(connection, {code::kVersion, {}, bytesOf(m_options.firmware)});
+    // A unit announces its firmware to whoever connects; its updater says nothing.
+    if (!m_updater.inUpdater())
+        send(connection, {code::kVersion, {}, bytesOf(m_options.firmware)});
 }
 
 void VirtualUnit::closeConnection(int connection)
@@ -92,6 +98,19 @@ void VirtualUnit::receive(int connection, const QByteArray &bytes)
     auto it = m_connections.find(connection);
     if (it == m_connections.end())
         return;
+    // The updater's system-exclusive messages and the frames share the pipe; each reader skips
+    // the other's bytes.
+    std::vector<SysEx::Bytes> updaterMessages;
+    it->updaterMessages.feed(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()),
+                             updaterMessages);
+    for (const SysEx::Bytes &message : updaterMessages) {
+        m_updater.receive(connection, QByteArray(reinterpret_cast<const char *>(message.data()), qsizetype(message.size())));
+        it = m_connections.find(connection);
+        if (it == m_connections.end())
+            return;
+    }
+    if (m_updater.inUpdater())
+        return; // the updater runs instead of the firmware
     it->buffer += bytes;
     while (true) {
         const auto *data = reinterpret_cast<const std::uint8_t *>(it->buffer.constData());
@@ -522,6 +541,7 @@ QJsonObject VirtualUnit::dump() const
         {QStringLiteral("serial"), m_options.serial},
         {QStringLiteral("edition"), m_options.edition},
         {QStringLiteral("firmware"), QString::fromLatin1(m_options.firmware)},
+        {QStringLiteral("updater"), m_updater.dump()},
         {QStringLiteral("connections"), int(m_connections.size())},
         {QStringLiteral("remoteConnections"), remote},
         {QStringLiteral("meterStreams"), metering},

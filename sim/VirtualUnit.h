@@ -1,8 +1,10 @@
 #pragma once
 
 #include "MeterSignals.h"
+#include "UpdateEngine.h"
 
 #include "bulk/VirtualBus.h"
+#include "protocol/SysEx.h"
 #include "protocol/UnitMemory.h"
 #include "protocol/WireFormat.h"
 
@@ -64,17 +66,23 @@ public:
     void powerCycle();
 
     QJsonObject dump() const;
+    UpdateEngine &updater() { return m_updater; }
 
 signals:
     void frameOut(int connection, const QByteArray &frame);
     /// The stored settings changed and should be written to the state file.
     void storedChanged();
     void deviceInfoChanged();
+    /// The unit restarts: it leaves the bus and comes back a moment later.
+    void restartRequested();
+    /// The unit leaves the bus and stays away (a fault of the updater).
+    void unplugRequested();
 
 private:
     struct Connection
     {
         QByteArray buffer;
+        protocol::SysEx::Splitter updaterMessages;
         bool remote = false;
         bool meters = false;
         int meterMode = 0;
@@ -107,6 +115,7 @@ private:
     void updateMeterTimer();
 
     UnitOptions m_options;
+    UpdateEngine m_updater;
     protocol::UnitMemory m_current;
     protocol::UnitMemory m_stored;
     MeterSignals m_meters;
