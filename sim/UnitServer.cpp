@@ -84,7 +84,7 @@ void UnitServer::restart()
 {
     unplug();
     m_unit.powerCycle();
-    QTimer::singleShot(kRestartMs, this, [this] { plug(); });
+    QTimer::singleShot(m_restartMs, this, [this] { plug(); });
 }
 
 void UnitServer::setFaults(const Faults &faults)

@@ -41,7 +41,7 @@ public:
     void unplug();
     /// Off the bus, as after a power cycle, and back a moment later, as a real unit restarts.
     void restart();
-    static constexpr int kRestartMs = 300;
+    void setRestartMs(int ms) { m_restartMs = ms; }
 
     Faults faults() const { return m_faults; }
     /// Bytes that arrived while the unit was not listening (silent).
@@ -81,6 +81,7 @@ private:
     QTimer m_delayTimer;
     QElapsedTimer m_clock;
     qint64 m_bytesIgnored = 0;
+    int m_restartMs = 300;
 };
 
 } // namespace px::sim

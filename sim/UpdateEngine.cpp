@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace px::sim {
 
 using protocol::SysEx;
@@ -132,8 +134,14 @@ void UpdateEngine::receive(int connection, const QByteArray &message)
             // A bulk message fails its checksum; a short one carries wrong values.
             intact = false;
             break;
-        case Fault::Error:
         case Fault::WrongReport:
+            if (command == 4) {
+                m_answerStartFirst = true; // the start request answered before the status
+                break;
+            }
+            intact = false;
+            break;
+        case Fault::Error:
             intact = false; // answered as a failure
             break;
         }
@@ -180,7 +188,13 @@ void UpdateEngine::setVersion(const QString &name, const QString &value)
 
 void UpdateEngine::beginArea(const UpdateImage::Area &header)
 {
-    // Writing an area starts by erasing it: its program is gone until the area is complete.
+    // Writing an area starts by erasing it: its program is gone until the area is complete. An
+    // area begun before (an interrupted attempt) is begun afresh.
+    const auto sameArea = [&header](const Area &area) {
+        return area.header.kind == header.kind && !area.header.sectors.empty() && !header.sectors.empty()
+            && area.header.sectors.front().number == header.sectors.front().number;
+    };
+    m_areas.erase(std::remove_if(m_areas.begin(), m_areas.end(), sameArea), m_areas.end());
     m_areas.append(Area{header, {}, false});
     m_current = int(m_areas.size()) - 1;
     const QString kind = QString::fromStdString(header.kind);
@@ -237,13 +251,16 @@ void UpdateEngine::handle(int connection, int command, bool intact, const QByteA
         emit restartRequested();
         return;
     case 4: {
+        // The start request is answered once the updater runs, after its first status.
+        const QByteArray started = bytesOf(SysEx::shortMessage(SysEx::kShortChange, 10, {1, 0}));
+        if (m_startPending && m_answerStartFirst)
+            emit messageOut(connection, started);
         reply(connection, 1, intact ? 0 : kFailed,
               std::vector<std::uint8_t>(kUpdaterText.cbegin(), kUpdaterText.cend()));
-        if (m_startPending) {
-            // The start request is answered once the updater runs.
-            m_startPending = false;
-            emit messageOut(connection, bytesOf(SysEx::shortMessage(SysEx::kShortChange, 10, {1, 0})));
-        }
+        if (m_startPending && !m_answerStartFirst)
+            emit messageOut(connection, started);
+        m_startPending = false;
+        m_answerStartFirst = false;
         return;
     }
     case 12: {

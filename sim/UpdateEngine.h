@@ -89,6 +89,7 @@ private:
 
     bool m_inUpdater = false;
     bool m_startPending = false;
+    bool m_answerStartFirst = false;
     /// (name, value) as the unit reports them; an erased program's value is empty.
     QList<QPair<QString, QString>> m_versions;
     QList<Area> m_areas;

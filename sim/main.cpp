@@ -144,6 +144,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("firmware"), QStringLiteral("Firmware versions of the parts."),
                       QStringLiteral("list"), QStringLiteral("boot=V1.00,main=V1.50.6,dice=V1.00")});
+    parser.addOption({QStringLiteral("restart-ms"), QStringLiteral("How long a restart keeps the unit off the bus."),
+                      QStringLiteral("ms"), QStringLiteral("300")});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -203,6 +205,12 @@ int main(int argc, char *argv[])
 
     const QString folder = parser.value(QStringLiteral("socket-dir"));
     sim::UnitServer server(unit, folder);
+    const int restartMs = parser.value(QStringLiteral("restart-ms")).toInt(&numeric);
+    if (!numeric || restartMs < 0 || restartMs > 60000) {
+        err << "pxsim: --restart-ms 0 to 60000\n";
+        return 2;
+    }
+    server.setRestartMs(restartMs);
     sim::ControlChannel control(unit, server,
                                 QDir(folder).filePath(unit.unitName() + QLatin1String(driver::VirtualBus::kControlSuffix)));
     QObject::connect(&control, &sim::ControlChannel::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -15,10 +15,11 @@ namespace px::driver {
 BulkService::BulkService(const QString &folder)
 {
     m_thread.setObjectName(QStringLiteral("PX bulk service"));
-    m_watcher = new BusWatcher(*this, folder);
+    m_watcher = new BusWatcher(*this, folder, &m_settled);
     m_watcher->moveToThread(&m_thread);
     m_thread.start();
     QMetaObject::invokeMethod(m_watcher, &BusWatcher::start, Qt::QueuedConnection);
+    m_settled.tryAcquire(1, kSettleMs);
 }
 
 BulkService::~BulkService()

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 
 namespace px::driver {
@@ -20,7 +21,10 @@ class BulkService final : public RefCountedObject<IUsbBulkService>
 {
 public:
     /// A service over the units of a folder; with an empty folder, a service that lists nothing.
+    /// The units already on the bus are listed when the constructor returns (as a USB service
+    /// knows the attached devices), unless they take longer than kSettleMs to tell who they are.
     explicit BulkService(const QString &folder);
+    static constexpr int kSettleMs = 3000;
 
     PxResult queryInterface(const PxGuid &iid, void **object) override;
 
@@ -39,6 +43,7 @@ private:
 
     QThread m_thread;
     BusWatcher *m_watcher = nullptr;
+    QSemaphore m_settled;
     QMutex m_mutex;
     QList<BulkDevice *> m_devices;
     QList<IUsbBulkObserver *> m_observers;

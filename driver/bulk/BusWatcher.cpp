@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QSemaphore>
 
 namespace px::driver {
 
@@ -14,16 +15,30 @@ constexpr qsizetype kMaxInfoLine = 4096;
 
 } // namespace
 
-BusWatcher::BusWatcher(BulkService &service, const QString &folder) : m_service(service), m_folder(folder) {}
+BusWatcher::BusWatcher(BulkService &service, const QString &folder, QSemaphore *settled)
+    : m_service(service), m_folder(folder), m_settled(settled)
+{
+}
 
 void BusWatcher::start()
 {
-    if (m_folder.isEmpty() || !VirtualBus::ensureFolder(m_folder))
+    if (m_folder.isEmpty() || !VirtualBus::ensureFolder(m_folder)) {
+        m_settled->release();
         return;
+    }
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &BusWatcher::rescan);
     m_watcher->addPath(m_folder);
     rescan();
+    m_firstScan = m_channels.keys();
+    if (m_firstScan.isEmpty())
+        m_settled->release();
+}
+
+void BusWatcher::settle(const QString &path)
+{
+    if (m_firstScan.removeOne(path) && m_firstScan.isEmpty())
+        m_settled->release();
 }
 
 void BusWatcher::stop()
@@ -87,6 +102,7 @@ void BusWatcher::readInfo(const QString &path)
         if (!it->listed) {
             it->listed = true;
             m_service.addDevice(path, info);
+            settle(path);
         } else {
             m_service.updateDevice(path, info);
         }
@@ -106,6 +122,7 @@ void BusWatcher::drop(const QString &path)
     socket->deleteLater();
     if (listed)
         m_service.removeDevice(path);
+    settle(path);
 }
 
 } // namespace px::driver

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QLocalSocket;
+class QSemaphore;
 
 namespace px::driver {
 
@@ -21,7 +22,8 @@ class BusWatcher : public QObject
     Q_OBJECT
 
 public:
-    BusWatcher(BulkService &service, const QString &folder);
+    /// `settled` is released once every unit present at start() is listed or known to be no unit.
+    BusWatcher(BulkService &service, const QString &folder, QSemaphore *settled);
 
 public slots:
     void start();
@@ -39,11 +41,15 @@ private:
     void open(const QString &path);
     void readInfo(const QString &path);
     void drop(const QString &path);
+    /// A unit of the first scan is decided.
+    void settle(const QString &path);
 
     BulkService &m_service;
     const QString m_folder;
     QFileSystemWatcher *m_watcher = nullptr;
     QHash<QString, Channel> m_channels;
+    QSemaphore *m_settled;
+    QStringList m_firstScan;
 };
 
 } // namespace px::driver
