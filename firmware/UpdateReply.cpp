@@ -47,7 +47,8 @@ std::optional<UpdateReply> UpdateReply::parse(const QByteArray &message)
             reply.text = QByteArray(reinterpret_cast<const char *>(m + 9), 16);
             break;
         case 1:
-            for (std::size_t i = 0; i < (length - 10) / 16; ++i) {
+            // Records from byte 9 up to the end byte; a message too short for one has none.
+            for (std::size_t i = 0; length >= 10 && i < (length - 10) / 16; ++i) {
                 const std::uint8_t *record = m + 9 + i * 16;
                 reply.versions.append({field(record, 8), field(record + 8, 8)});
             }

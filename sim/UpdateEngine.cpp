@@ -106,6 +106,22 @@ std::optional<UpdateEngine::Fault> UpdateEngine::dueFault(int command)
     return std::nullopt;
 }
 
+bool UpdateEngine::commitFault(int command, std::optional<Fault::Kind> &kind)
+{
+    kind.reset();
+    const auto fault = dueFault(command);
+    if (!fault)
+        return true;
+    if (fault->kind == Fault::Silent)
+        return false;
+    if (fault->kind == Fault::Unplug) {
+        emit unplugRequested();
+        return false;
+    }
+    kind = fault->kind;
+    return true;
+}
+
 void UpdateEngine::receive(int connection, const QByteArray &message)
 {
     const auto parsed = SysEx::parse(data(message), std::size_t(message.size()));
@@ -120,31 +136,17 @@ void UpdateEngine::receive(int connection, const QByteArray &message)
     if (m_recent.size() > kRecent)
         m_recent.removeFirst();
     bool intact = parsed->intact;
-    if (const auto fault = dueFault(command)) {
-        switch (fault->kind) {
-        case Fault::Silent:
-            return;
-        case Fault::Unplug:
-            emit unplugRequested();
-            return;
-        case Fault::Corrupt:
-            // Damaged on the way: the unit's own checks must catch it.
-            if (!body.isEmpty())
-                body[body.size() / 2] = char(body[body.size() / 2] ^ 0x01);
-            // A bulk message fails its checksum; a short one carries wrong values.
-            intact = false;
-            break;
-        case Fault::WrongReport:
-            if (command == 4) {
-                m_answerStartFirst = true; // the start request answered before the status
-                break;
-            }
-            intact = false;
-            break;
-        case Fault::Error:
-            intact = false; // answered as a failure
-            break;
-        }
+    std::optional<Fault::Kind> fault;
+    if (!commitFault(command, fault))
+        return;
+    if (fault == Fault::Corrupt && !body.isEmpty()) {
+        // Damaged on the way: a bulk message fails its checksum, a short one carries wrong values.
+        body[body.size() / 2] = char(body[body.size() / 2] ^ 0x01);
+        intact = false;
+    } else if (fault == Fault::WrongReport && command == 4) {
+        m_answerStartFirst = true; // the start request answered before the status
+    } else if (fault) {
+        intact = false; // answered as a failure
     }
     handle(connection, command, intact, body);
 }
@@ -210,22 +212,13 @@ void UpdateEngine::sectorReport(int connection)
         ? 0
         : kFailed;
     quint16 number = m_sector.number;
-    if (const auto fault = dueFault(8)) {
-        switch (fault->kind) {
-        case Fault::Silent:
-            return;
-        case Fault::Unplug:
-            emit unplugRequested();
-            return;
-        case Fault::WrongReport:
-            ++number; // a report of another sector
-            break;
-        case Fault::Error:
-        case Fault::Corrupt:
-            status = kFailed;
-            break;
-        }
-    }
+    std::optional<Fault::Kind> fault;
+    if (!commitFault(8, fault))
+        return;
+    if (fault == Fault::WrongReport)
+        ++number; // a report of another sector
+    else if (fault)
+        status = kFailed;
     m_sector.received = status == 0;
     std::vector<std::uint8_t> fields = sectorField(number);
     SysEx::put32(fields, quint32(m_sector.data.size()));

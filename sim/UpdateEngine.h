@@ -79,6 +79,9 @@ private:
     static int commandOf(bool bulk, int code, const QByteArray &body);
     /// The fault due for this command now, if any.
     std::optional<Fault> dueFault(int command);
+    /// Commits the fault due for a command: false when the unit says nothing (silent, or it left
+    /// the bus); otherwise the kind of fault the answer must show, if any.
+    bool commitFault(int command, std::optional<Fault::Kind> &kind);
     void handle(int connection, int command, bool intact, const QByteArray &body);
     void reply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields = {});
     void bulkReply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields = {});

@@ -128,6 +128,8 @@ private slots:
         QCOMPARE(reply->type, 1);
         QCOMPARE(reply->versions.size(), 3);
         QCOMPARE(reply->versions[1], qMakePair(QStringLiteral("MAIN"), QStringLiteral("V1.50.6")));
+        // Too short for a status, let alone a record.
+        QVERIFY(UpdateReply::parse(QByteArray("\xF0\x7D\x10\x3E\x14\x00\x70\x02\xF7", 9))->versions.isEmpty());
 
         // A sector-start reply one byte short still moves on, with status 0.
         const QByteArray shortReply = bytesOf(SysEx::shortMessage(SysEx::kShortChange, 3, {5, 0, 1}));

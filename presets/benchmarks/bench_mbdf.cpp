@@ -1,6 +1,7 @@
 // Reading what the preset library reads of a preset file: category, friendly name, kind, payload.
 
 #include "DeviceContext.h"
+#include "FixedDeviceContext.h"
 #include "GmMBDF.h"
 
 #include <benchmark/benchmark.h>
@@ -12,13 +13,7 @@ namespace {
 void BM_ReadPresetFile(benchmark::State &state)
 {
     QTemporaryDir folder;
-    DeviceContext::setProvider([] {
-            DeviceContext::Snapshot snapshot;
-            snapshot.firmware[1] = QStringLiteral("V1.50.6");
-            snapshot.productId = 0x0101;
-            snapshot.applicationVersion = QStringLiteral("2.0.0.32");
-            return snapshot;
-        });
+    useFixedDeviceContext();
     const QString path = folder.filePath(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e.pxpreset"));
     // A game-effect block is the largest preset payload (about 4 kB).
     if (!GmMBDF::writePresetFile(path, QStringLiteral("Arena"), QStringLiteral("GAME EFFECT"), QByteArray(4096, 'g'), 1)) {

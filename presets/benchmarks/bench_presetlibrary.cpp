@@ -2,6 +2,7 @@
 // order of 1 000 entries, and a new preset created beside them (the name check lists the folder).
 
 #include "DeviceContext.h"
+#include "FixedDeviceContext.h"
 #include "GmMBDF.h"
 #include "GmPreset.h"
 
@@ -26,13 +27,7 @@ struct Library
 
     Library()
     {
-        DeviceContext::setProvider([] {
-            DeviceContext::Snapshot snapshot;
-            snapshot.firmware[1] = QStringLiteral("V1.50.6");
-            snapshot.productId = 0x0101;
-            snapshot.applicationVersion = QStringLiteral("2.0.0.32");
-            return snapshot;
-        });
+        useFixedDeviceContext();
         DeviceContext::setBlockReader([](DeviceContext::PresetBlock, int) { return QByteArray(4096, 'g'); });
         library = std::make_unique<GmPreset>(GmPreset::Roots{root.path(), QString(), QString()});
         const QString folder = library->presetPass(true, GmPreset::kPresetTree + GmPreset::kGameEffectFolder);

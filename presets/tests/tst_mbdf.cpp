@@ -1,4 +1,5 @@
 #include "DeviceContext.h"
+#include "FixedDeviceContext.h"
 #include "GmMBDF.h"
 
 #include <QDir>
@@ -74,13 +75,7 @@ private slots:
     {
         m_temporary = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temporary->isValid());
-        DeviceContext::setProvider([] {
-            DeviceContext::Snapshot snapshot;
-            snapshot.firmware[1] = QStringLiteral("V1.50.6");
-            snapshot.productId = 0x0101;
-            snapshot.applicationVersion = QStringLiteral("2.0.0.32");
-            return snapshot;
-        });
+        useFixedDeviceContext();
     }
 
     void cleanup() { DeviceContext::setProvider({}); }

@@ -1,6 +1,8 @@
 #include "DeviceContext.h"
+#include "FixedDeviceContext.h"
 #include "GmMBDF.h"
 #include "GmPreset.h"
+#include "PresetEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,13 +40,6 @@ private:
         const QString path = folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".pxpreset");
         return GmMBDF::writePresetFile(path, name, label, "payload of " + name.toUtf8(), kind) ? path : QString();
     }
-    static QStringList keys(const QVariantList &list)
-    {
-        QStringList names;
-        for (const QVariant &entry : list)
-            names << entry.toMap().value(QStringLiteral("key")).toString();
-        return names;
-    }
     static QStringList presetNames(const QString &folder)
     {
         QStringList names;
@@ -71,11 +66,7 @@ private slots:
         QDir().mkpath(root() + QStringLiteral("/common") + GmPreset::kPresetTree);
         m_library = std::make_unique<GmPreset>(GmPreset::Roots{root() + QStringLiteral("/docs"), root() + QStringLiteral("/common"),
                                                                root() + QStringLiteral("/app/Presets")});
-        DeviceContext::Snapshot snapshot;
-        snapshot.firmware[1] = QStringLiteral("V1.50.6");
-        snapshot.productId = 0x0101;
-        snapshot.applicationVersion = QStringLiteral("2.0.0.32");
-        DeviceContext::setProvider([snapshot] { return snapshot; });
+        useFixedDeviceContext();
         DeviceContext::setBlockReader([](DeviceContext::PresetBlock kind, int number) { return blockOf(kind, number); });
     }
 
@@ -92,7 +83,7 @@ private slots:
         write(folder(true, GmPreset::kMicInputFolder), QStringLiteral("Alpha"), 2);
         write(folder(false, GmPreset::kMicInputFolder), QStringLiteral("Zulu"), 1);
         const QVariantList list = m_library->presetList(GmPreset::PresetType_MicInput);
-        QCOMPARE(keys(list), (QStringList{QStringLiteral("Zulu"), QStringLiteral("Alpha")}));
+        QCOMPARE(presetKeys(list), (QStringList{QStringLiteral("Zulu"), QStringLiteral("Alpha")}));
         const QVariantMap maker = list.first().toMap();
         QCOMPARE(maker.value(QStringLiteral("type")).toInt(), 1);
         QVERIFY(QFileInfo(maker.value(QStringLiteral("path")).toString()).isAbsolute());
@@ -107,7 +98,7 @@ private slots:
     {
         GmPreset library({root() + QStringLiteral("/docs"), QString(), QString()});
         write(folder(true, GmPreset::kMicEffectFolder), QStringLiteral("Mine"), 2);
-        QCOMPARE(keys(library.presetList(GmPreset::PresetType_MicFx)), QStringList{QStringLiteral("Mine")});
+        QCOMPARE(presetKeys(library.presetList(GmPreset::PresetType_MicFx)), QStringList{QStringLiteral("Mine")});
         QVERIFY(library.presetList(GmPreset::PresetType_GameFxVender).isEmpty());
         QCOMPARE(library.presetPass(false, GmPreset::kPresetTree), QString());
         // Nothing can be made in a maker tree that is not there, nor imported into it.
@@ -126,8 +117,8 @@ private slots:
         const QStringList saved = {m_library->uuid(c), m_library->uuid(b), m_library->uuid(a)};
         QVERIFY(m_library->deleteFile(b));
         const QVariantList list = m_library->presetList(GmPreset::PresetType_GameFxUser, saved);
-        QCOMPARE(keys(list).mid(0, 2), (QStringList{QStringLiteral("C"), QStringLiteral("A")}));
-        QCOMPARE(keys(list).mid(2), QStringList{QStringLiteral("D")});
+        QCOMPARE(presetKeys(list).mid(0, 2), (QStringList{QStringLiteral("C"), QStringLiteral("A")}));
+        QCOMPARE(presetKeys(list).mid(2), QStringList{QStringLiteral("D")});
         // The order read back is the one saved, file by file.
         QCOMPARE(m_library->uuidListFrom(list), (QStringList{m_library->uuid(c), m_library->uuid(a), m_library->uuid(d)}));
         QCOMPARE(m_library->uuidListFrom({QVariantMap{{QStringLiteral("path"), QStringLiteral("/no/such.pxpreset")}}}),
@@ -159,11 +150,7 @@ private slots:
         write(maker, QStringLiteral("Robot(1)"), 1, QStringLiteral("MIC EFFECT"));
         QVERIFY(m_library->createPreset(GmPreset::PresetType_MicFx, 1, 1, QStringLiteral("Robot"), false));
         QCOMPARE(presetNames(user), (QStringList{QStringLiteral("Mine"), QStringLiteral("Robot(2)")}));
-        QString created;
-        for (const QVariant &entry : m_library->presetList(GmPreset::PresetType_MicFx)) {
-            if (entry.toMap().value(QStringLiteral("key")) == QStringLiteral("Robot(2)"))
-                created = entry.toMap().value(QStringLiteral("path")).toString();
-        }
+        const QString created = presetPath(*m_library, GmPreset::PresetType_MicFx, QStringLiteral("Robot(2)"));
         QCOMPARE(payload(created), blockOf(DeviceContext::PresetVoiceBlock, 1));
         QVERIFY(m_library->isEffectPreset(QUrl::fromLocalFile(created), 1));
         QVERIFY(!m_library->isEffectPreset(QUrl::fromLocalFile(created), 2));
@@ -216,7 +203,7 @@ private slots:
         const QString monitor = folder(true, GmPreset::kMonitorEqFolder) + QStringLiteral("/seed.pxpreset");
         QVERIFY(m_library->saveButtonPreset(monitor, QStringLiteral("Flat"), 1, 0, false, true));
         const QVariantList list = m_library->presetList(GmPreset::PresetType_HeadphoneUser);
-        QCOMPARE(keys(list), QStringList{QStringLiteral("Flat")});
+        QCOMPARE(presetKeys(list), QStringList{QStringLiteral("Flat")});
         QString label;
         QVERIFY(GmMBDF::readCategory(list.first().toMap().value(QStringLiteral("path")).toString(), label));
         QCOMPARE(label, QStringLiteral("MONITOR EQ"));

@@ -1,5 +1,6 @@
 #include "GmMBDF.h"
 #include "GmPreset.h"
+#include "PresetEntries.h"
 #include "StandardFolders.h"
 #include "protocol/BlockCodec.h"
 #include "protocol/ParameterTable.h"
@@ -21,13 +22,6 @@ private:
     QTemporaryDir m_documents;
     std::unique_ptr<GmPreset> m_library;
 
-    static QStringList keys(const QVariantList &list)
-    {
-        QStringList names;
-        for (const QVariant &entry : list)
-            names << entry.toMap().value(QStringLiteral("key")).toString();
-        return names;
-    }
     // The values of one preset, as a PX01 takes them.
     static UnitMemory load(const QString &path, BlockKind kind)
     {
@@ -45,14 +39,7 @@ private:
         memory.read(std::uint16_t(memory.parameterElement(ParameterTable::parameterIndex(tag))), 0, 0, raw);
         return raw;
     }
-    QString pathOf(int type, const QString &name) const
-    {
-        for (const QVariant &entry : m_library->presetList(type)) {
-            if (entry.toMap().value(QStringLiteral("key")) == name)
-                return entry.toMap().value(QStringLiteral("path")).toString();
-        }
-        return {};
-    }
+    QString pathOf(int type, const QString &name) const { return presetPath(*m_library, type, name); }
 
 private slots:
     void initTestCase()
@@ -83,7 +70,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QStringList, names);
-        QStringList listed = keys(m_library->presetList(type));
+        QStringList listed = presetKeys(m_library->presetList(type));
         listed.sort();
         names.sort();
         QCOMPARE(listed, names);
@@ -144,7 +131,7 @@ private slots:
 
         // The four headphone curves all differ.
         QSet<QByteArray> curves;
-        for (const QString &name : keys(m_library->presetList(GmPreset::PresetType_HeadphoneVender))) {
+        for (const QString &name : presetKeys(m_library->presetList(GmPreset::PresetType_HeadphoneVender))) {
             const UnitMemory memory = load(pathOf(GmPreset::PresetType_HeadphoneVender, name), BlockKind::MonitorEq);
             QByteArray curve;
             for (const char *tag : {"mon_eq_lo_g", "mon_eq_ml_g", "mon_eq_mh_g", "mon_eq_hi_g"})

@@ -1,6 +1,7 @@
 #include "GmMBDF.h"
 #include "GmPreset.h"
 #include "ParameterModelBridge.h"
+#include "PresetEntries.h"
 #include "VirtualUnitProcess.h"
 #include "protocol/BlockCodec.h"
 
@@ -30,14 +31,7 @@ private:
         const std::vector<std::uint8_t> block = BlockCodec::read(m_unit->currentMemory(), kind, std::uint16_t(number));
         return QByteArray(reinterpret_cast<const char *>(block.data()), qsizetype(block.size()));
     }
-    QString pathOf(int type, const QString &name) const
-    {
-        for (const QVariant &entry : m_library->presetList(type)) {
-            if (entry.toMap().value(QStringLiteral("key")) == name)
-                return entry.toMap().value(QStringLiteral("path")).toString();
-        }
-        return {};
-    }
+    QString pathOf(int type, const QString &name) const { return presetPath(*m_library, type, name); }
 
 private slots:
     void initTestCase()

@@ -101,6 +101,11 @@ int build(const QString &descriptionPath, const QString &output, QTextStream &er
         return 1;
     }
     const std::vector<std::uint8_t> bytes = UpdateImage::encode(file);
+    // An unchanged file is left alone, so that nothing built from it is built again.
+    QFile existing(output);
+    if (existing.open(QIODevice::ReadOnly)
+        && existing.readAll() == QByteArray::fromRawData(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())))
+        return 0;
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly) || out.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) < 0
         || !out.commit()) {
