@@ -521,11 +521,18 @@ void CommandManager::handleNext()
     if (m_pending.isEmpty())
         return;
     const UpdateReply reply = m_pending.dequeue();
-    const bool awaited = m_await == kAwaitStart ? (reply.type == 2 || reply.type == 4) : reply.type == m_await;
+    bool awaited = m_await == kAwaitStart ? (reply.type == 2 || reply.type == 4) : reply.type == m_await;
+    // A late answer to an earlier try of another block or sector is not this step's answer.
+    const UFSector *sector = area() ? area()->sectors().value(m_sector) : nullptr;
+    if (awaited && reply.type == 7 && reply.hasBlock && reply.block != m_block + 1)
+        awaited = false;
+    if (awaited && reply.type != 8 && reply.hasSector && sector && reply.sector != sector->number())
+        awaited = false;
     if (!awaited) {
         // A stray reply stopped the awaited step's timer on its way in: the step keeps its
         // time-out.
-        if (reply.type != 2 && reply.type != 4 && !m_timer1.isActive() && m_timer1Command == m_await && m_await != 0)
+        if (reply.type != 2 && reply.type != 4 && !m_timer1.isActive() && m_timer1Command == m_await && m_await != 0
+            && m_await != kAwaitStart)
             startTimer1(timeoutOf(m_await));
         return;
     }

@@ -57,10 +57,11 @@ std::optional<UpdateReply> UpdateReply::parse(const QByteArray &message)
             reply.sector = SysEx::get16(m + 9);
             reply.length = SysEx::get32(m + 12);
             reply.checksum = SysEx::get8(m + 17);
-            reply.hasSectorReport = true;
+            reply.hasSector = reply.hasSectorReport = true;
             break;
         case 6: case 9: case 13: case 14:
             reply.sector = SysEx::get16(m + 9);
+            reply.hasSector = true;
             break;
         default:
             break;

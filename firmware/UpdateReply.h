@@ -21,6 +21,7 @@ struct UpdateReply
     quint8 checksum = 0;
     quint16 block = 0;
     /// Which of the fields above the reply carried.
+    bool hasSector = false;
     bool hasSectorReport = false;
     bool hasBlock = false;
     QByteArray text;  ///< reply 4

@@ -102,7 +102,7 @@ QJsonObject ControlChannel::execute(const QJsonObject &command)
         if (fault.command < 1 || fault.command > 14 || fault.command == 3 || fault.after < 0 || fault.count < 1
             || !UpdateEngine::faultKind(command.value(QStringLiteral("fault")).toString(), fault.kind))
             return failure(QStringLiteral("updateFault needs a command 1-14 (not 3) and a fault: silent, error, "
-                                          "report, unplug or corrupt"));
+                                          "report, unplug, corrupt or duplicate"));
         m_unit.updater().addFault(fault);
         return success();
     }

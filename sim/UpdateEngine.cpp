@@ -57,7 +57,8 @@ bool UpdateEngine::faultKind(const QString &name, Fault::Kind &kind)
                                                       {QStringLiteral("error"), Fault::Error},
                                                       {QStringLiteral("report"), Fault::WrongReport},
                                                       {QStringLiteral("unplug"), Fault::Unplug},
-                                                      {QStringLiteral("corrupt"), Fault::Corrupt}};
+                                                      {QStringLiteral("corrupt"), Fault::Corrupt},
+                                                      {QStringLiteral("duplicate"), Fault::Duplicate}};
     const auto it = kinds.find(name);
     if (it == kinds.end())
         return false;
@@ -143,26 +144,36 @@ void UpdateEngine::receive(int connection, const QByteArray &message)
         // Damaged on the way: a bulk message fails its checksum, a short one carries wrong values.
         body[body.size() / 2] = char(body[body.size() / 2] ^ 0x01);
         intact = false;
+    } else if (fault == Fault::Duplicate) {
+        m_answerTwice = true;
     } else if (fault == Fault::WrongReport && command == 4) {
         m_answerStartFirst = true; // the start request answered before the status
     } else if (fault) {
         intact = false; // answered as a failure
     }
     handle(connection, command, intact, body);
+    m_answerTwice = false;
 }
 
 void UpdateEngine::reply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields)
 {
     SysEx::Bytes body = {std::uint8_t(status & 0x7F)};
     body.insert(body.end(), fields.begin(), fields.end());
-    emit messageOut(connection, bytesOf(SysEx::shortMessage(SysEx::kShortChange, code, body)));
+    send(connection, bytesOf(SysEx::shortMessage(SysEx::kShortChange, code, body)));
 }
 
 void UpdateEngine::bulkReply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields)
 {
     SysEx::Bytes body = {std::uint8_t(status & 0x7F)};
     body.insert(body.end(), fields.begin(), fields.end());
-    emit messageOut(connection, bytesOf(SysEx::bulkMessage(code, body)));
+    send(connection, bytesOf(SysEx::bulkMessage(code, body)));
+}
+
+void UpdateEngine::send(int connection, const QByteArray &message)
+{
+    emit messageOut(connection, message);
+    if (m_answerTwice)
+        emit messageOut(connection, message);
 }
 
 void UpdateEngine::sendVersions(int connection, bool intact)

@@ -30,7 +30,7 @@ public:
     /// sector report) arrives, after `after` untouched ones, `count` times.
     struct Fault
     {
-        enum Kind { Silent, Error, WrongReport, Unplug, Corrupt };
+        enum Kind { Silent, Error, WrongReport, Unplug, Corrupt, Duplicate };
         int command = 0;
         Kind kind = Silent;
         int after = 0;
@@ -86,6 +86,8 @@ private:
     void reply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields = {});
     void bulkReply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields = {});
     void sendVersions(int connection, bool intact);
+    /// Sends an answer (twice under a duplicate fault).
+    void send(int connection, const QByteArray &message);
     void sectorReport(int connection);
     void beginArea(const protocol::UpdateImage::Area &header);
     void setVersion(const QString &name, const QString &value);
@@ -93,6 +95,7 @@ private:
     bool m_inUpdater = false;
     bool m_startPending = false;
     bool m_answerStartFirst = false;
+    bool m_answerTwice = false;
     /// (name, value) as the unit reports them; an erased program's value is empty.
     QList<QPair<QString, QString>> m_versions;
     QList<Area> m_areas;

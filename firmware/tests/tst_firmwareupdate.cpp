@@ -251,6 +251,7 @@ private slots:
         QTest::newRow("damaged block") << 7 << "corrupt" << 1;
         QTest::newRow("two sector reports missing") << 8 << "silent" << 2;
         QTest::newRow("wrong sector reported") << 8 << "report" << 1;
+        QTest::newRow("answers heard twice") << 7 << "duplicate" << 3;
     }
     void recoverableFaults()
     {
@@ -262,11 +263,17 @@ private slots:
         QVERIFY(process);
         QVERIFY(process->command({{"cmd", "updateFault"}, {"command", command}, {"fault", fault}, {"after", 2}, {"count", count}})
                     .value("ok").toBool());
+        if (fault == QLatin1String("duplicate")) {
+            // A doubled answer must not be taken for the next block's: the block after them is
+            // refused once and must be sent again, not skipped.
+            QVERIFY(process->command({{"cmd", "updateFault"}, {"command", 7}, {"fault", "corrupt"}, {"after", 6}})
+                        .value("ok").toBool());
+        }
         auto updater = openUpdater();
         QTRY_VERIFY_WITH_TIMEOUT(checked(*updater), kGenerousMs);
         QCOMPARE(runUpdate(*updater), int(KQFirmwareUpdater::UpdateSuccess));
         const QJsonObject state = updaterState(*process);
-        QCOMPARE(state.value("blocksRejected").toInt(), fault == QLatin1String("corrupt") ? 1 : 0);
+        QCOMPARE(state.value("blocksRejected").toInt(), fault == QLatin1String("corrupt") || fault == QLatin1String("duplicate") ? 1 : 0);
         QCOMPARE(state.value("sectorsWritten").toInt(), 4);
     }
 
