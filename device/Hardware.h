@@ -16,7 +16,7 @@ class PrmValueController;
 class QObject;
 class StatusValueController;
 
-/// The system's view of the current device: its spec values and the four controllers
+/// The system's view of the current device: its model's table values and the four controllers
 /// that mirror its parameters, meters, status and function results as values, fed by the reports
 /// of its instance.
 class Hardware : public IInstanceNotification, public px::device::IPluginAccess

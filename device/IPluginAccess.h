@@ -7,7 +7,7 @@ class ISpecTables;
 
 namespace px::device {
 
-/// How the containers reach the current device's plug-in object and its spec tables
+/// How the containers reach the current device's plug-in object and its model tables
 /// (the Hardware object of the current device provides them; either may be null).
 class IPluginAccess
 {

@@ -13,7 +13,7 @@ constexpr std::array<int, 53> kSegmentThresholds = {
     4944, 5098, 5251, 5404, 5558, 5712, 5865, 6019, 6173, 6326, 6429, 6531, 6633, 6736,
     6838, 6941, 7043, 7145, 7196, 7247, 7299, 7350, 7401, 7453, 7504, 7555, 7606, 7657,
     7708, 7760, 7811, 7862, 7913, 7965, 8016, 8067, 8118, 8169, 32768};
-// Row of the number spec that holds the meters' range.
+// Row of the number table that holds the meters' range.
 constexpr int kMeterRangeRow = 34;
 
 } // namespace

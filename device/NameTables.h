@@ -3,9 +3,9 @@
 namespace px::device {
 
 /// The fixed names by which the application asks the model plug-in for everything it reads: the
-/// parameter tags in ParameterID order, the meter names in MeterDataID order, the spec
-/// keys, and the status kind names. The parameter, meter and spec names are those of the
-/// one parameter table the driver stand-in is built from.
+/// parameter tags in ParameterID order, the meter names in MeterDataID order, the keys of the
+/// number and string tables, and the status kind names. The parameter, meter and key names are
+/// those of the one parameter table the driver stand-in is built from.
 class NameTables
 {
 public:

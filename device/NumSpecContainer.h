@@ -5,7 +5,7 @@
 
 namespace px::device {
 
-/// The 45 number-spec rows of the device.
+/// The 45 number-table rows of the device.
 class NumSpecContainer final : public TSpecContainer<std::uint16_t, NameTables::kNumberSpecCount>
 {
 public:

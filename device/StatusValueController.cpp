@@ -5,7 +5,7 @@
 
 namespace {
 
-// Number-spec rows that count the port groups.
+// Number-table rows that count the port groups.
 constexpr int kSamplingRatesRow = 13;
 constexpr int kInputPortsRow = 14;
 constexpr int kPlaybackPortsRow = 15;

@@ -5,7 +5,7 @@
 
 namespace px::device {
 
-/// The 16 string-spec rows of the device; the strings belong to the plug-in object and
+/// The 16 string-table rows of the device; the strings belong to the plug-in object and
 /// stay valid while it lives.
 class StrSpecContainer final : public TSpecContainer<const char *, NameTables::kStringSpecCount>
 {

@@ -8,7 +8,7 @@
 
 namespace px::device {
 
-/// The device's spec values by key: an element count and an array per key.
+/// The device's model table values by key: an element count and an array per key.
 template <typename Element, int Count>
 class TSpecContainer
 {

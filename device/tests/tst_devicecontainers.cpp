@@ -30,7 +30,7 @@ private:
     ISpecTables *m_tables;
 };
 
-// Spec tables of a device that knows two parameter tags, one meter with an odd element
+// Model tables of a device that knows two parameter tags, one meter with an odd element
 // count, and one number row.
 class PartialTables final : public ISpecTables
 {
@@ -83,7 +83,7 @@ int indexOf(const char *tag)
 
 } // namespace
 
-// The name tables resolved into device addresses and spec values.
+// The name tables resolved into device addresses and model table values.
 class TestDeviceContainers : public QObject
 {
     Q_OBJECT

@@ -95,16 +95,16 @@ private slots:
         const Model which = model == QLatin1String("PX01") ? Model::PX01 : Model::PX02;
         int values = 0;
         for (int i = 0; i < ParameterTable::kParameterCount; ++i) {
-            const auto &spec = ParameterTable::parameter(i);
+            const auto &parameter = ParameterTable::parameter(i);
             const int subs = ParameterTable::subCount(which, i);
-            QVERIFY2(!hardware.parameterValue(i, subs) , spec.tag);
+            QVERIFY2(!hardware.parameterValue(i, subs) , parameter.tag);
             for (int sub = 0; sub < subs; ++sub) {
                 MyValue *value = hardware.parameterValue(i, sub);
-                QVERIFY2(value, spec.tag);
-                QCOMPARE(value->minimum(), spec.minimum);
-                QCOMPARE(value->maximum(), spec.maximum);
-                if (spec.display != px::protocol::Display::Record)
-                    QCOMPARE(value->value(), spec.defaultValue);
+                QVERIFY2(value, parameter.tag);
+                QCOMPARE(value->minimum(), parameter.minimum);
+                QCOMPARE(value->maximum(), parameter.maximum);
+                if (parameter.display != px::protocol::Display::Record)
+                    QCOMPARE(value->value(), parameter.defaultValue);
                 ++values;
             }
         }
