@@ -14,6 +14,8 @@
 #include "protocol/SysEx.h"
 
 #include <QCoreApplication>
+
+#include <cstring>
 #include <QRegularExpression>
 
 using namespace px::driver;
@@ -95,37 +97,37 @@ CommandManager::~CommandManager()
         m_service->release();
 }
 
-quint16 CommandManager::findMixer()
+QList<QPair<std::uint32_t, quint16>> CommandManager::mixers() const
 {
-    m_productId = 0;
+    QList<QPair<std::uint32_t, quint16>> found;
     std::uint32_t count = 0;
     std::uint8_t *records = nullptr;
     if (!m_service || failed(m_service->devices(&count, &records)))
-        return 0;
-    for (std::uint32_t i = 0; i < count && !m_productId; ++i) {
+        return found;
+    for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t *record = records + std::size_t(i) * kDeviceRecordSize;
-        const auto vendor = std::uint16_t(record[kDeviceRecordVendorOffset] | (record[kDeviceRecordVendorOffset + 1] << 8));
-        const auto product = std::uint16_t(record[kDeviceRecordProductOffset] | (record[kDeviceRecordProductOffset + 1] << 8));
+        std::uint16_t vendor = 0;
+        std::uint16_t product = 0;
+        std::memcpy(&vendor, record + kDeviceRecordVendorOffset, 2);
+        std::memcpy(&product, record + kDeviceRecordProductOffset, 2);
         if (vendor == px::protocol::kVendorId && px::protocol::modelForProductId(product))
-            m_productId = product;
+            found.append({i, product});
     }
     pxTaskMemFree(records);
+    return found;
+}
+
+quint16 CommandManager::findMixer()
+{
+    const auto found = mixers();
+    m_productId = found.isEmpty() ? 0 : found.first().second;
     return m_productId;
 }
 
 bool CommandManager::open()
 {
     closePort();
-    std::uint32_t count = 0;
-    std::uint8_t *records = nullptr;
-    if (!m_service || failed(m_service->devices(&count, &records)))
-        return false;
-    for (std::uint32_t i = 0; i < count && !m_port; ++i) {
-        const std::uint8_t *record = records + std::size_t(i) * kDeviceRecordSize;
-        const auto vendor = std::uint16_t(record[kDeviceRecordVendorOffset] | (record[kDeviceRecordVendorOffset + 1] << 8));
-        const auto product = std::uint16_t(record[kDeviceRecordProductOffset] | (record[kDeviceRecordProductOffset + 1] << 8));
-        if (vendor != px::protocol::kVendorId || !px::protocol::modelForProductId(product))
-            continue;
+    for (const auto &[i, product] : mixers()) {
         IUsbBulkDevice *device = nullptr;
         std::uint32_t ports = 0;
         if (failed(m_service->device(i, &device)))
@@ -151,8 +153,8 @@ bool CommandManager::open()
         m_port = port;
         m_productId = product;
         m_sender->open(port);
+        break;
     }
-    pxTaskMemFree(records);
     return m_port != nullptr;
 }
 
@@ -429,8 +431,7 @@ void CommandManager::send(int command)
     if (m_sender)
         m_sender->append(bytesOf(message));
     if (command == 2) {
-        m_timer2Command = 2;
-        m_timer2.start(ms(kStartTimeoutMs));
+        m_timer2.start(ms(kStartTimeoutMs)); // the only command timer 2 runs for
     } else if (command != 4 && command != 11) {
         m_timer1Command = command;
         startTimer1(timeoutOf(command));
@@ -491,8 +492,6 @@ void CommandManager::slotTimeOut1()
 void CommandManager::slotTimeOut2()
 {
     stopAll();
-    if (m_timer2Command != 2)
-        return;
     UpdateReply timedOut;
     timedOut.status = kStatusTimeout;
     // The start request's answer never came; whatever step waits for it ends with it.
@@ -570,8 +569,6 @@ void CommandManager::handle(const UpdateReply &reply)
     bool ok = reply.status == 0;
     switch (m_await) {
     case 3:
-        if (type != 3)
-            return;
         if (!ok)
             return fail(3);
         m_pollTimer.stop();

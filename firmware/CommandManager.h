@@ -86,6 +86,8 @@ private:
     // Replies 2 and 4 awaited together after the reconnect of an update.
     static constexpr int kAwaitStart = 24;
 
+    /// The attached units of either model: their device index and product identifier.
+    QList<QPair<std::uint32_t, quint16>> mixers() const;
     bool open();
     void closePort();
     void send(int command);
@@ -138,7 +140,6 @@ private:
     QTimer m_pollTimer;
     QTimer m_restartTimer;
     int m_timer1Command = 0;
-    int m_timer2Command = 0;
     QQueue<UpdateReply> m_pending;
 
     mutable QMutex m_versionMutex;

@@ -225,6 +225,12 @@ QString GmPreset::categoryFolder(bool user, const QString &category) const
     return tree.isEmpty() ? QString() : tree + category;
 }
 
+QString GmPreset::savingFolder(int dirType, const QString &category) const
+{
+    // 0 the maker tree, 1 the user tree, anything else the category path itself.
+    return dirType == 0 || dirType == 1 ? categoryFolder(dirType == 1, category) : kPresetTree + category;
+}
+
 void GmPreset::installUserPreset()
 {
     const QString source = QDir(m_roots.applicationPresets).absolutePath();
@@ -361,9 +367,7 @@ bool GmPreset::createPreset(int type, int dirType, int customType, const QString
             }
         }
     }
-    const QString target = dirType == 0 ? categoryFolder(false, category.folder)
-        : dirType == 1                  ? categoryFolder(true, category.folder)
-                                        : kPresetTree + category.folder;
+    const QString target = savingFolder(dirType, category.folder);
     if (!makeFolder(target))
         return false;
     return GmMBDF::writePresetFile(target + QLatin1Char('/') + newUuid() + QLatin1Char('.') + kSuffix, name,
@@ -391,9 +395,7 @@ bool GmPreset::saveCustomPreset(int type, int dirType, int customType, const QSt
     if (type != PresetType_MicFx && type != PresetType_MicInput)
         return false;
     const Category &category = *creationCategory(type);
-    const QString folder = dirType == 0 ? categoryFolder(false, category.folder)
-        : dirType == 1                  ? categoryFolder(true, category.folder)
-                                        : kPresetTree + category.folder;
+    const QString folder = savingFolder(dirType, category.folder);
     if (!makeFolder(folder))
         return false;
     const QString name = !commFriend.isEmpty() ? commFriend

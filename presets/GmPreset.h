@@ -126,6 +126,8 @@ private:
     static bool isFriendIn(const Entries &entries, const QString &fullFilePath, QString friendlyName, bool pathCheck);
     /// A category folder below the user (true) or maker tree; empty without that tree.
     QString categoryFolder(bool user, const QString &category) const;
+    /// Where a saving operation writes for its dirType.
+    QString savingFolder(int dirType, const QString &category) const;
     /// Emits a question or an error and waits for the answer; false when the answer cannot come.
     bool ask(const std::function<void()> &emitQuestion);
     /// Stops every wait: the application is ending.
