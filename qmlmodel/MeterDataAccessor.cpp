@@ -60,11 +60,15 @@ void MeterDataAccessor::bind()
         return;
     m_value = found;
     emit notifyParamIDChanged();
+    emit activeChanged();
 }
 
 void MeterDataAccessor::unbind()
 {
+    if (!m_value)
+        return;
     m_value = nullptr;
+    emit activeChanged();
 }
 
 void MeterDataAccessor::onValueChanged()

@@ -16,6 +16,7 @@ class MeterDataAccessor : public QObject, public IParameterModelObserver
     Q_PROPERTY(MeterDataID::ID paramID READ paramID WRITE setParamID NOTIFY notifyParamIDChanged)
     Q_PROPERTY(int channelNo READ channelNo WRITE setChannelNo NOTIFY notifyChannelNoChanged)
     Q_PROPERTY(bool peekMeter READ peekMeter WRITE setPeekMeter NOTIFY notifyPeekMeterChanged)
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
 
 public:
     enum ExpressionType { NUMBER = 0 };
@@ -45,6 +46,7 @@ signals:
     void notifyParamIDChanged();
     void notifyChannelNoChanged();
     void notifyPeekMeterChanged();
+    void activeChanged();
 
 public slots:
     void onValueChanged();

@@ -4,6 +4,8 @@
 #include "MyValue.h"
 #include "ParameterModelBridge.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,19 +63,26 @@ void ParameterAccessor::bind()
     m_maximum = found->maximum();
     connect(found, &MyValue::notifyChange, this, &ParameterAccessor::onMyValueChanged);
     emit notifyParamIDChanged();
+    emit activeChanged();
+    emit currentChanged();
 }
 
 void ParameterAccessor::unbind()
 {
-    if (m_value)
-        m_value->disconnect(this);
+    if (!m_value)
+        return;
+    m_value->disconnect(this);
     m_value = nullptr;
+    emit activeChanged();
+    emit currentChanged();
 }
 
 void ParameterAccessor::onMyValueChanged()
 {
-    if (m_value)
-        emit valueChanged();
+    if (!m_value)
+        return;
+    emit valueChanged();
+    emit currentChanged();
 }
 
 QString ParameterAccessor::textOf(std::int32_t raw) const
@@ -108,6 +117,31 @@ QVariant ParameterAccessor::value(ExpressionType type) const
     return expressed(m_value->value(), type);
 }
 
+int ParameterAccessor::currentValue() const
+{
+    return value(NUMBER).toInt();
+}
+
+QString ParameterAccessor::currentText() const
+{
+    return value(STRING).toString();
+}
+
+int ParameterAccessor::minimumValue() const
+{
+    return m_value ? m_minimum : 0;
+}
+
+int ParameterAccessor::maximumValue() const
+{
+    return m_value ? m_maximum : 0;
+}
+
+int ParameterAccessor::initialValue() const
+{
+    return initial(NUMBER).toInt();
+}
+
 QVariant ParameterAccessor::minimum(ExpressionType type) const
 {
     return m_value ? expressed(m_minimum, type) : value(type);
@@ -128,17 +162,18 @@ void ParameterAccessor::setValue(const QVariant &input)
     if (!m_value)
         return;
     QVariant value = input;
-    if (value.typeId() == QMetaType::Double) {
-        bool whole = false;
-        const int integer = value.toInt(&whole);
-        if (whole && double(integer) == value.toDouble())
-            value = integer;
+    // A position between two steps (a drag at a fractional scale) takes the nearest step.
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            return;
+        value = int(std::lround(std::clamp(number, double(INT_MIN), double(INT_MAX))));
     }
     const auto skip = [this](std::int32_t current, std::int32_t wanted) {
         return (current <= m_minimum && wanted <= m_minimum) || (current >= m_maximum && wanted >= m_maximum);
     };
     if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::UInt) {
-        const std::int32_t wanted = value.toInt();
+        const std::int32_t wanted = std::int32_t(std::clamp<qlonglong>(value.toLongLong(), INT_MIN, INT_MAX));
         if (!skip(m_value->value(), wanted))
             m_value->setValue(wanted, true);
     } else if (value.typeId() == QMetaType::Bool) {
@@ -146,9 +181,14 @@ void ParameterAccessor::setValue(const QVariant &input)
         if (!skip(m_value->value() != 0 ? 1 : 0, wanted))
             m_value->setValue(wanted, true);
     } else if (value.typeId() == QMetaType::QString) {
-        m_value->textToValue(value.toString().toUtf8().constData(), true);
+        // Text the unit cannot read writes nothing, so there is no change to report.
+        if (!m_value->textToValue(value.toString().toUtf8().constData(), true))
+            return;
+    } else {
+        return;
     }
     emit valueChanged();
+    emit currentChanged();
 }
 
 double ParameterAccessor::numberFrom(const QString &text)

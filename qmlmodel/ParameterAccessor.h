@@ -17,6 +17,13 @@ class ParameterAccessor : public QObject, public IParameterModelObserver
     Q_OBJECT
     Q_PROPERTY(ParameterID::ID paramID READ paramID WRITE setParamID NOTIFY notifyParamIDChanged)
     Q_PROPERTY(int channelNo READ channelNo WRITE setChannelNo NOTIFY notifyChannelNoChanged)
+    // Bindable views of the invokables below, for controls that bind rather than re-read.
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    Q_PROPERTY(int currentValue READ currentValue NOTIFY currentChanged)
+    Q_PROPERTY(QString currentText READ currentText NOTIFY currentChanged)
+    Q_PROPERTY(int minimumValue READ minimumValue NOTIFY activeChanged)
+    Q_PROPERTY(int maximumValue READ maximumValue NOTIFY activeChanged)
+    Q_PROPERTY(int initialValue READ initialValue NOTIFY activeChanged)
 
 public:
     enum ExpressionType { NUMBER = 0, BOOL = 1, STRING = 2 };
@@ -42,6 +49,12 @@ public:
     Q_INVOKABLE double realMaximuim() const;
     Q_INVOKABLE int zeroDBValue(bool defFlag = false) const;
 
+    int currentValue() const;
+    QString currentText() const;
+    int minimumValue() const;
+    int maximumValue() const;
+    int initialValue() const;
+
     void destroy() override {}
     void bind() override;
     void unbind() override;
@@ -50,6 +63,10 @@ signals:
     void valueChanged();
     void notifyParamIDChanged();
     void notifyChannelNoChanged();
+    /// Bound or unbound: the range, the default and the value are those of another value now.
+    void activeChanged();
+    /// The value or its display text may differ (emitted with valueChanged and on binding).
+    void currentChanged();
 
 public slots:
     void onMyValueChanged();

@@ -71,6 +71,32 @@ TestCase {
         compare(micLevel.value(), micLevel.maximuim())
     }
 
+    function test_fractionalAndUnreadableWrites() {
+        // A drag at a fractional scale gives positions between steps: the nearest step is written.
+        micLevel.setValue(20)
+        micLevel.setValue(30.6)
+        compare(micLevel.value(), 31)
+        tryVerify(() => unit.current("mic_level") === 31, 20000)
+        micLevel.setValue(29.4)
+        tryVerify(() => unit.current("mic_level") === 29, 20000)
+        // Input that stands for no value writes nothing and reports no change.
+        const before = micChanges.count
+        micLevel.setValue(NaN)
+        micLevel.setValue("twelve")
+        micLevel.setValue({ "value": 3 })
+        compare(micChanges.count, before)
+        compare(micLevel.value(), 29)
+        compare(unit.current("mic_level"), 29)
+        // The bindable views follow the value and the binding.
+        compare(micLevel.currentValue, 29)
+        compare(micLevel.currentText, "29")
+        verify(micLevel.active)
+        compare(micLevel.maximumValue, micLevel.maximuim())
+        compare(micLevel.initialValue, micLevel.initial())
+        verify(!unbound.active)
+        compare(unbound.maximumValue, 0)
+    }
+
     function test_followsAKnobOnTheUnit() {
         micChanges.clear()
         verify(unit.command({ "cmd": "set", "tag": "mic_level", "value": 17 }))

@@ -1,0 +1,118 @@
+import QtQuick
+
+// Everything a view, control or popup takes from the style: colours, artwork, backgrounds and
+// the home view's layout. The style documents give the values; this declares them only.
+QtObject {
+    // Identity
+    property int productID
+    property string modelName
+    property bool collabo
+
+    // Colours
+    property color venderColor
+    property color tabIconColor
+    property color tabBackColor
+    property color btnOnTextColor
+    property color btnOfTextColor
+    property color btnDisableTextColor
+    property color btnBackColor
+    property color btnBorderColor
+    property color lowMeterColor
+    property color okMeterColor
+    property color overMeterColor
+    property color ofMeterColor
+    property color pxLowMeterColor
+    property color pxOkMeterColor
+    property color pxOverMeterColor
+    property color titleBarBackColor
+    property color titleBarPresetColor
+    property color switchOnBackColor
+    property color switchOfBackColor
+    property color switchBorderColor
+    property color faderBackColor
+    property color textBoxBackColor
+    property color functionBackColor
+    property color functionBorderColor
+    property color meterfuncBackColor
+    property color okStrmMeterColor
+    property color ofStrmMeterColor
+    property color disableStrmMeterColor
+    property color chatBackColor
+    property color progressBarBackColor
+    property color handleOnColor
+    property color handleOnTextColor
+    property color handleOfColor
+    property color handleOfTextColor
+    property color eqFillColor
+    property color eqBackColor
+    property color popupBackColor
+    property color popupBorderColor
+    property color progressBackColor
+    property color editMenuOnColor
+    property color editMenuOfColor
+    property color px3dPointHighlightColor
+    property color px3dPointColor
+    property color px3dBackGradient
+    property color versionColor
+
+    // Edit screen backgrounds: the current ones, and one entry per background set
+    property string micEqBack
+    property string voiceChangerBack
+    property string gameFxSettingsBack
+    property string chatSpaceBack
+    property string gameFxEqBack
+    property string monitorEqBack
+    property var micEqBackArray
+    property var voiceChangerBackArray
+    property var gameFxSettingsBackArray
+    property var chatSpaceBackArray
+    property var gameFxEqBackArray
+    property var monitorEqBackArray
+
+    // Background sets: a label each, and seven paths each (one per view index), flat
+    property var bkgMenuArray
+    property var bkgPathArray
+
+    // Display scales offered
+    property var scaleMenuArray
+    property var scaleArray
+
+    // Home view layout: logo and version column with the standard background ...
+    property real korvanVerX
+    property real korvanVerY
+    property real korvanVerSpacing
+    property real korvanLogoX
+    property real korvanLogoY
+    property real korvanLogoWidth
+    property real korvanLogoHeight
+    // ... and with any other background
+    property real versionX
+    property real versionY
+    property real versionSpacing
+    property real logoX
+    property real logoY
+    property real logoWidth
+    property real logoHeight
+    property string logoFilePath
+
+    // The PX01 home panel: mic effect and game effect buttons
+    property real home_voiceFx_titleX
+    property real home_voiceFx_titleY
+    property real home_voiceFx_button1X
+    property real home_voiceFx_button2X
+    property real home_voiceFx_buttonY
+    property real home_voiceFx_labelY
+    property real home_gameFx_titleX
+    property real home_gameFx_titleY
+    property real home_gameFx_button1X
+    property real home_gameFx_button2X
+    property real home_gameFx_button3X
+    property real home_gameFx_buttonY
+    property real home_gameFx_labelY
+
+    // Percent alpha of panel backgrounds, and the grey level of panel frames
+    property real labelOpacity
+    property real lineOpacity
+
+    property font font
+}

@@ -1,0 +1,60 @@
+// Qt Quick Test runner for the view documents: a real virtual unit on a bus folder of its own
+// (PX_TEST_MODEL, PX01 by default), the application's resources and fonts, and the device
+// model's names. The folder of tst_*.qml documents is given with -input.
+#include "AppIdentity.h"
+#include "QmlModelTypes.h"
+#include "ResourceBundles.h"
+#include "UnitControl.h"
+#include "VirtualUnitProcess.h"
+
+#include <QFontDatabase>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include <memory>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        px::resources::registerBundles();
+        for (const char *font : px::app::kApplicationFonts)
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        px::qmlmodel::registerFrameworkNames();
+
+        qputenv("PX_VIRTUAL_BUS", m_bus.path().toLocal8Bit());
+        const QString model = qEnvironmentVariable("PX_TEST_MODEL", QStringLiteral("PX01"));
+        m_unit = std::make_unique<VirtualUnitProcess>(m_bus.path(), model);
+        if (!m_unit->start())
+            qFatal("no virtual unit");
+        m_control = std::make_unique<UnitControl>(*m_unit);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("unit"), m_control.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("unitModel"),
+                                                  qEnvironmentVariable("PX_TEST_MODEL", QStringLiteral("PX01")));
+    }
+
+    void cleanupTestCase()
+    {
+        m_control.reset();
+        m_unit.reset();
+    }
+
+private:
+    QTemporaryDir m_bus;
+    std::unique_ptr<VirtualUnitProcess> m_unit;
+    std::unique_ptr<UnitControl> m_control;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(px_viewtest, Setup)
+
+#include "ViewTestRunner.moc"

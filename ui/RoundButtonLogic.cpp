@@ -1,0 +1,93 @@
+#include "RoundButtonLogic.h"
+
+RoundButtonLogic::RoundButtonLogic(QObject *parent) : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &RoundButtonLogic::onTimerFired);
+}
+
+void RoundButtonLogic::setMode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_timer.stop();
+    emit modeChanged();
+}
+
+void RoundButtonLogic::setOn(bool on)
+{
+    if (on == m_on)
+        return;
+    m_on = on;
+    // Switched off from elsewhere: a pending minimum on-time has nothing left to end.
+    if (!m_on)
+        m_timer.stop();
+    emit onChanged();
+}
+
+void RoundButtonLogic::setMinimumOnTime(int milliseconds)
+{
+    if (milliseconds == m_timer.interval())
+        return;
+    m_timer.setInterval(milliseconds);
+    emit minimumOnTimeChanged();
+}
+
+void RoundButtonLogic::setPressed(bool pressed)
+{
+    if (pressed == m_pressed)
+        return;
+    m_pressed = pressed;
+    emit pressedChanged();
+}
+
+void RoundButtonLogic::press()
+{
+    if (m_pressed)
+        return;
+    setPressed(true);
+    m_pressSwitchedOn = !m_on;
+    if (!m_pressSwitchedOn)
+        return;
+    if (m_mode == MomentaryMinimumOnTime)
+        m_timer.start();
+    emit switchTo(true);
+}
+
+void RoundButtonLogic::release()
+{
+    if (!m_pressed)
+        return;
+    setPressed(false);
+    if (!m_on)
+        return;
+    if (momentary()) {
+        // A tap shorter than the minimum on-time keeps the effect on for that long after it.
+        if (m_mode == MomentaryMinimumOnTime && m_timer.isActive()) {
+            m_timer.start();
+            return;
+        }
+        emit switchTo(false);
+    } else if (!m_pressSwitchedOn) {
+        emit switchTo(false);
+    }
+}
+
+void RoundButtonLogic::cancel()
+{
+    if (!m_pressed)
+        return;
+    setPressed(false);
+    m_timer.stop();
+    if (momentary() && m_on)
+        emit switchTo(false);
+}
+
+void RoundButtonLogic::onTimerFired()
+{
+    // While still held the button stays on; the release switches it off.
+    if (!m_pressed && m_on)
+        emit switchTo(false);
+}
