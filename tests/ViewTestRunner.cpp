@@ -1,7 +1,9 @@
 // Qt Quick Test runner for the view documents: a real virtual unit on a bus folder of its own
 // (PX_TEST_MODEL, PX01 by default), the application's resources and fonts, and the device
-// model's names. The folder of tst_*.qml documents is given with -input.
+// model's names. The folder of tst_*.qml documents is given with -input. Any QML warning (a
+// binding or type error, an unknown name) fails the run even when every test function passed.
 #include "AppIdentity.h"
+#include "InputHelper.h"
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "UnitControl.h"
@@ -14,6 +16,12 @@
 #include <QtQuickTest>
 
 #include <memory>
+
+namespace {
+
+int qmlWarnings = 0;
+
+} // namespace
 
 class Setup : public QObject
 {
@@ -37,8 +45,11 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QObject::connect(engine, &QQmlEngine::warnings, engine,
+                         [](const QList<QQmlError> &warnings) { qmlWarnings += int(warnings.size()); });
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("unit"), m_control.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("input"), &m_input);
         engine->rootContext()->setContextProperty(QStringLiteral("unitModel"),
                                                   qEnvironmentVariable("PX_TEST_MODEL", QStringLiteral("PX01")));
     }
@@ -53,8 +64,16 @@ private:
     QTemporaryDir m_bus;
     std::unique_ptr<VirtualUnitProcess> m_unit;
     std::unique_ptr<UnitControl> m_control;
+    InputHelper m_input;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(px_viewtest, Setup)
+int main(int argc, char **argv)
+{
+    Setup setup;
+    const int failed = quick_test_main_with_setup(argc, argv, "px_viewtest", nullptr, &setup);
+    if (qmlWarnings > 0)
+        fprintf(stderr, "FAIL: %d QML warning(s) above\n", qmlWarnings);
+    return failed != 0 ? failed : (qmlWarnings > 0 ? 1 : 0);
+}
 
 #include "ViewTestRunner.moc"
