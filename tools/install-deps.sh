@@ -24,6 +24,8 @@ packages=(
   qml6-module-qt-labs-settings qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
   # fonts taken into the resources at build time
   fonts-noto-cjk
+  # icon glyphs taken into the resources at build time (the artwork's glyph icons)
+  fonts-materialdesignicons-webfont
   # X server, software GL and window tools for the tests that need real windows
   xvfb xauth libgl1-mesa-dri openbox xdotool wmctrl x11-utils
 )
