@@ -46,6 +46,8 @@ Item {
     readonly property real trackLength: (verticalType ? sliderHeight : sliderWidth) - handleWidth
     readonly property int zeroPoint: accessor.active && levelSlider ? accessor.zeroDBValue(defaultZero) : -1
     readonly property bool atZero: zeroPoint >= 0 && accessor.currentValue === zeroPoint
+    // Read through stepLength so that the mark moves when the range or the track changes.
+    readonly property real zeroPosition: fader.stepLength >= 0 && zeroPoint >= 0 ? fader.positionOf(zeroPoint) : 0
     readonly property bool knobLit: highlightKnob && verticalType && (area.containsMouse || area.pressed)
 
     function write(value) {
@@ -158,8 +160,9 @@ Item {
                 height: 6
                 radius: 3
                 color: "#666666"
-                x: root.handleWidth / 2 + fader.positionOf(root.zeroPoint) - 3
-                y: index === 0 ? -6 : track.height
+                x: root.handleWidth / 2 + root.zeroPosition - 3
+                // Just clear of the handle, so that the handle never hides them.
+                y: index === 0 ? (track.height - root.handleWidth) / 2 - 7 : (track.height + root.handleWidth) / 2 + 1
             }
         }
 

@@ -1,0 +1,117 @@
+// Renders a QML document of the interface to a PNG, as the application would show it: the
+// application's resources, fonts and modules, with the device model reaching whatever unit is on
+// the virtual bus. The document's root window is pictured once its `ready` property (if it has
+// one) is true and a frame has been drawn after that.
+//
+//   px-screenshot --qml FILE --output PNG [--set NAME=VALUE ...] [--timeout MS]
+#include "AppIdentity.h"
+#include "QmlModelTypes.h"
+#include "ResourceBundles.h"
+
+#include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A value given on the command line as the type it most likely is.
+QVariant typed(const QString &text)
+{
+    bool number = false;
+    const double value = text.toDouble(&number);
+    if (number)
+        return value;
+    if (text == QLatin1String("true") || text == QLatin1String("false"))
+        return text == QLatin1String("true");
+    return text;
+}
+
+bool waitFor(const std::function<bool()> &condition, QDeadlineTimer deadline)
+{
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    px::resources::registerBundles();
+    px::qmlmodel::registerFrameworkNames();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(px::app::kOrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("PX Screenshot"));
+    for (const char *font : px::app::kApplicationFonts)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders a QML document of the interface to a PNG."));
+    parser.addHelpOption();
+    const QCommandLineOption qml(QStringLiteral("qml"), QStringLiteral("The document."), QStringLiteral("file"));
+    const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("The picture."), QStringLiteral("png"));
+    const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("A root property, NAME=VALUE."),
+                                 QStringLiteral("assignment"));
+    const QCommandLineOption timeout(QStringLiteral("timeout"), QStringLiteral("Longest wait for readiness, ms."),
+                                     QStringLiteral("ms"), QStringLiteral("30000"));
+    parser.addOptions({qml, output, set, timeout});
+    parser.process(app);
+    if (!parser.isSet(qml) || !parser.isSet(output)) {
+        std::fprintf(stderr, "px-screenshot: --qml and --output are needed\n");
+        return 2;
+    }
+
+    QVariantMap properties;
+    for (const QString &assignment : parser.values(set)) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            properties.insert(assignment.left(equals), typed(assignment.mid(equals + 1)));
+    }
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../qml")));
+    engine.setInitialProperties(properties);
+    engine.load(QUrl::fromUserInput(parser.value(qml), QDir::currentPath()));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window) {
+        std::fprintf(stderr, "px-screenshot: the document's root is not a window\n");
+        return 1;
+    }
+
+    const QDeadlineTimer deadline(parser.value(timeout).toInt());
+    const bool hasReady = window->property("ready").isValid();
+    if (!waitFor([&] { return window->isExposed() && (!hasReady || window->property("ready").toBool()); }, deadline)) {
+        std::fprintf(stderr, "px-screenshot: the document did not become ready\n");
+        return 1;
+    }
+    // Two frames after readiness: images load and bindings settle in the first.
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    window->update();
+    if (!waitFor([&] {
+            window->update();
+            return frames >= 2;
+        }, deadline)) {
+        std::fprintf(stderr, "px-screenshot: no frame was drawn\n");
+        return 1;
+    }
+    const QImage picture = window->grabWindow();
+    if (picture.isNull() || !picture.save(parser.value(output))) {
+        std::fprintf(stderr, "px-screenshot: cannot write %s\n", qPrintable(parser.value(output)));
+        return 1;
+    }
+    return 0;
+}
