@@ -3,6 +3,8 @@
 RoundButtonLogic::RoundButtonLogic(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    // The minimum on-time is a promise to the user: a coarse timer could end it early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &RoundButtonLogic::onTimerFired);
 }

@@ -14,6 +14,8 @@ Window {
 
     property real scaleFactor: 1.0
     property string styleName: "Model0000Style"
+    // More live meters on the tick, for measuring what a screen full of meters costs.
+    property int extraMeters: 0
     // Ready to be pictured: the unit is bound and the meters show a level.
     readonly property bool ready: meterTick.ticks > 3 && bridge.instanceValid() && micLevel.active
 
@@ -30,6 +32,9 @@ Window {
     }
 
     ParameterModelBridge { id: bridge }
+
+    // The views' meter tick.
+    signal meterTickTriggered()
     KQParameterAccessor { id: micLevel; paramID: KQParamID.PARAM_MIC_LEVEL; channelNo: 0 }
 
     Timer {
@@ -44,6 +49,7 @@ Window {
             inMeter.updateMeter()
             outMeter.updateMeter()
             streamMeter.updateMeter()
+            window.meterTickTriggered()
         }
     }
 
@@ -219,6 +225,26 @@ Window {
                 channelNo: 0
             }
             GmMeter { id: streamMeter; width: 256; type: 1; fxOn: true; paramID: KQMeterID.PARAM_STREAM_MIX; channelNo: 0 }
+        }
+
+        Grid {
+            x: 20; y: 440
+            columns: 3
+            columnSpacing: 10
+            rowSpacing: 3
+            Repeater {
+                model: window.extraMeters
+                GmMeter {
+                    id: extra
+                    width: 150
+                    paramID: KQMeterID.PARAM_PC_IN
+                    channelNo: 0
+                    Connections {
+                        target: window
+                        function onMeterTickTriggered() { extra.updateMeter() }
+                    }
+                }
+            }
         }
     }
 }

@@ -3,7 +3,10 @@
 // the virtual bus. The document's root window is pictured once its `ready` property (if it has
 // one) is true and a frame has been drawn after that.
 //
-//   px-screenshot --qml FILE --output PNG [--set NAME=VALUE ...] [--timeout MS]
+//   px-screenshot --qml FILE --output PNG [--set NAME=VALUE ...] [--timeout MS] [--measure-ms MS]
+//
+// With --measure-ms the document keeps running for that long once ready, and the process's CPU
+// time over that span is printed (what a screen costs while it idles with its meters live).
 #include "AppIdentity.h"
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
@@ -11,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -18,6 +22,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+#include <ctime>
 
 namespace {
 
@@ -33,14 +39,22 @@ QVariant typed(const QString &text)
     return text;
 }
 
+// Runs the event loop until the condition holds (checked every 20 ms) or the deadline passes.
 bool waitFor(const std::function<bool()> &condition, QDeadlineTimer deadline)
 {
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
+    if (condition())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    bool met = false;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        met = condition();
+        if (met || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+    return met;
 }
 
 } // namespace
@@ -64,7 +78,9 @@ int main(int argc, char **argv)
                                  QStringLiteral("assignment"));
     const QCommandLineOption timeout(QStringLiteral("timeout"), QStringLiteral("Longest wait for readiness, ms."),
                                      QStringLiteral("ms"), QStringLiteral("30000"));
-    parser.addOptions({qml, output, set, timeout});
+    const QCommandLineOption measure(QStringLiteral("measure-ms"), QStringLiteral("Run this long once ready and print the CPU used."),
+                                     QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions({qml, output, set, timeout, measure});
     parser.process(app);
     if (!parser.isSet(qml) || !parser.isSet(output)) {
         std::fprintf(stderr, "px-screenshot: --qml and --output are needed\n");
@@ -96,6 +112,13 @@ int main(int argc, char **argv)
     if (!waitFor([&] { return window->isExposed() && (!hasReady || window->property("ready").toBool()); }, deadline)) {
         std::fprintf(stderr, "px-screenshot: the document did not become ready\n");
         return 1;
+    }
+    if (const int span = parser.value(measure).toInt(); span > 0) {
+        const std::clock_t start = std::clock();
+        QDeadlineTimer measured(span);
+        waitFor([] { return false; }, measured);
+        const double cpuMs = double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC;
+        std::printf("cpu: %.0f ms over %d ms (%.2f %% of a core)\n", cpuMs, span, 100.0 * cpuMs / span);
     }
     // Two frames after readiness: images load and bindings settle in the first.
     int frames = 0;

@@ -228,6 +228,30 @@ private slots:
         QCOMPARE(MeterLaw::barWidth(level, 460, active), width);
     }
 
+    void meterZones()
+    {
+        // The default layout of a 460-pixel level meter: low, OK (overlapping low by five
+        // pixels) and over.
+        MeterLaw law;
+        law.setLength(460);
+        law.setActive(true);
+        law.setProperty("lowWidth", 149);
+        law.setProperty("okStart", 144);
+        law.setProperty("okWidth", 271);
+        law.setProperty("overStart", 408);
+        law.setProperty("overWidth", 52);
+        law.setLevel(-200); // 245 pixels
+        QCOMPARE(law.lowLit(), 149.0);
+        QCOMPARE(law.okLit(), 101.0);
+        QCOMPARE(law.overLit(), 0.0);
+        law.setLevel(0);
+        QCOMPARE(law.okLit(), 271.0);
+        QCOMPARE(law.overLit(), 52.0);
+        law.setActive(false);
+        QCOMPARE(law.barWidth(), 0);
+        QCOMPARE(law.lowLit(), 0.0);
+    }
+
     void valueTexts_data()
     {
         QTest::addColumn<QString>("display");

@@ -71,7 +71,7 @@ Item {
         anchors.centerIn: parent
     }
     ColorOverlay {
-        visible: image.source.toString() !== ""
+        visible: String(image.source) !== ""
         anchors.fill: image
         source: image
         color: root.isOn ? Style.current.btnOnTextColor : "#999999"

@@ -151,19 +151,24 @@ Item {
             height: root.verticalType ? Math.abs(to - from) : 4
         }
 
-        // The 0 dB mark: two dots above and below the track.
-        Repeater {
-            model: root.levelSlider && !root.verticalType && !root.sliderType && root.zeroPoint >= 0 ? 2 : 0
-            Rectangle {
-                required property int index
-                width: 6
-                height: 6
-                radius: 3
-                color: "#666666"
-                x: root.handleWidth / 2 + root.zeroPosition - 3
-                // Just clear of the handle, so that the handle never hides them.
-                y: index === 0 ? (track.height - root.handleWidth) / 2 - 7 : (track.height + root.handleWidth) / 2 + 1
-            }
+        // The 0 dB mark: two dots above and below the track, just clear of the handle.
+        Rectangle {
+            visible: root.levelSlider && !root.verticalType && !root.sliderType && root.zeroPoint >= 0
+            x: root.handleWidth / 2 + root.zeroPosition - 3
+            y: (track.height - root.handleWidth) / 2 - 7
+            width: 6
+            height: 6
+            radius: 3
+            color: "#666666"
+        }
+        Rectangle {
+            visible: root.levelSlider && !root.verticalType && !root.sliderType && root.zeroPoint >= 0
+            x: root.handleWidth / 2 + root.zeroPosition - 3
+            y: (track.height + root.handleWidth) / 2 + 1
+            width: 6
+            height: 6
+            radius: 3
+            color: "#666666"
         }
 
         Rectangle {

@@ -22,8 +22,8 @@ Item {
     property real mHiWidth: 52
 
     // The level last read, in tenths of a decibel.
-    property int level: -600
-    readonly property int barWidth: MeterLaw.barWidth(level, width, accessor.active)
+    property alias level: law.level
+    readonly property alias barWidth: law.barWidth
 
     function updateMeter() {
         level = accessor.value()
@@ -34,7 +34,17 @@ Item {
 
     Accessible.role: Accessible.Indicator
     Accessible.name: qsTr("Level")
-    Accessible.description: (level / 10).toFixed(1) + " dB"
+
+    MeterLaw {
+        id: law
+        length: root.width
+        active: accessor.active
+        lowWidth: root.mLowWidth
+        okStart: root.okMeterX
+        okWidth: root.mMidWidth
+        overStart: root.overMeterX - 1
+        overWidth: root.mHiWidth
+    }
 
     KQMeterDataAccessor {
         id: accessor
@@ -52,26 +62,25 @@ Item {
         objectName: "lit"
         width: root.barWidth
         height: root.height
-        clip: true
 
         Rectangle {
-            visible: root.type === 0
-            width: root.mLowWidth
+            visible: root.type === 0 && width > 0
+            width: law.lowLit
             height: root.height
             radius: 10
             color: Style.current.lowMeterColor
         }
         Rectangle {
-            visible: root.type === 0
+            visible: root.type === 0 && width > 0
             x: root.okMeterX
-            width: root.mMidWidth
+            width: law.okLit
             height: root.height
             color: Style.current.okMeterColor
         }
         Rectangle {
-            visible: root.type === 0
+            visible: root.type === 0 && width > 0
             x: root.overMeterX - 1
-            width: root.mHiWidth
+            width: law.overLit
             height: root.height
             radius: 10
             color: Style.current.overMeterColor
@@ -79,7 +88,7 @@ Item {
         Rectangle {
             objectName: "single"
             visible: root.type === 1
-            width: root.width
+            width: root.barWidth
             height: root.height
             radius: 10
             color: root.fxOn ? Style.current.okStrmMeterColor : Style.current.disableStrmMeterColor

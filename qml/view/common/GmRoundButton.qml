@@ -14,7 +14,7 @@ Item {
     property alias channelNo: accessor.channelNo
     property bool offline: false
     // The on state: the parameter's, or the local flag when offline.
-    property bool onValue: false
+    property bool onValue
     property bool onRelease: false
     property bool withTimer: false
     property string text: ""
@@ -121,7 +121,7 @@ Item {
         anchors.centerIn: parent
     }
     ColorOverlay {
-        visible: root.source.toString() !== ""
+        visible: String(root.source) !== ""
         anchors.fill: image
         source: image
         color: root.onValue ? Style.current.btnOnTextColor : "#999999"

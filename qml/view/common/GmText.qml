@@ -35,7 +35,10 @@ Text {
         id: accessor
     }
 
-    Binding on text {
+    // Bound to a parameter, the text is its display text.
+    Binding {
+        target: root
+        property: "text"
         when: accessor.active
         value: accessor.currentText
     }
