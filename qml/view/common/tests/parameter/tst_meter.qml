@@ -3,6 +3,7 @@ import QtTest
 import com.korvan.kpx
 import com.korvan.kqframework
 import view.common
+import view.common.style
 
 // The level meter against a virtual unit whose meters are held at fixed levels.
 Item {
@@ -65,6 +66,20 @@ Item {
             showLevel(data.level)
             compare(meter.barWidth, data.width)
             compare(findChild(meter, "lit").width, data.width)
+        }
+
+        // The zones carry meaning: the colour under each point of the bar.
+        function test_zoneColours() {
+            showLevel(0)
+            let image = grabImage(meter)
+            verify(Qt.colorEqual(image.pixel(60, 2), Style.current.lowMeterColor))
+            verify(Qt.colorEqual(image.pixel(300, 2), Style.current.okMeterColor))
+            verify(Qt.colorEqual(image.pixel(430, 2), Style.current.overMeterColor))
+            showLevel(-200) // 245 pixels lit
+            image = grabImage(meter)
+            verify(Qt.colorEqual(image.pixel(200, 2), Style.current.okMeterColor))
+            verify(Qt.colorEqual(image.pixel(300, 2), Style.current.ofMeterColor))
+            verify(Qt.colorEqual(image.pixel(430, 2), Style.current.ofMeterColor))
         }
 
         function test_singleColourFollowsTheRouting() {
