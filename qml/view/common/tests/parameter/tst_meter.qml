@@ -99,9 +99,12 @@ Item {
             tryVerify(() => !bridge.instanceValid(), 20000)
             compare(meter.barWidth, 0)
             verify(unit.command({ "cmd": "plug" }))
-            tryVerify(() => bridge.instanceValid(), 20000)
-            showLevel(0)
-            compare(meter.barWidth, 460)
+            // An unbound meter also reads 0: wait for the bar itself.
+            tryVerify(() => {
+                bridge.sendActiveSense()
+                meter.updateMeter()
+                return meter.barWidth === 460
+            }, 20000)
         }
     }
 }
