@@ -17,12 +17,5 @@ inline constexpr char kMainDocument[] = "qrc:/main.qml";
 // The title a later start looks for when it brings the running controller forward.
 inline constexpr char kMainWindowTitle[] = "Korvan PX Controller";
 
-// Interface fonts carried in the resources, added in this order.
-inline constexpr const char *kApplicationFonts[] = {
-    ":/font/NotoSansCJKjp-Regular.otf",
-    ":/font/NotoSansCJKjp-Bold.otf",
-    ":/font/NotoSansSC-Regular.otf",
-    ":/font/NotoSansSC-Bold.otf",
-};
 
 } // namespace px::app

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AppIdentity.h"
+#include "InterfaceFonts.h"
 #include "KQFramework.h"
 #include "KQLanguageSelector.h"
 #include "QmlModelTypes.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
@@ -71,9 +71,8 @@ int runController(int &argc, char **argv)
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
 
-    // A font that fails to load is left out; the interface falls back to the system's fonts.
-    for (const char *font : kApplicationFonts)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    // Missing faces are left out; the interface falls back to the system's fonts.
+    platform::registerInterfaceFonts();
 
     guard.listen([] { return WindowActivator::activate(QString::fromLatin1(kMainWindowTitle)); });
 

@@ -1,19 +1,803 @@
 import QtQuick
 import QtQuick.Window
+import Qt.labs.settings
+import QuickToolkit
+import com.korvan.kpx
+import com.korvan.kqframework
+import com.korvan.pxui
+import PXApplication
+import view
+import view.common
+import view.common.style
+import view.detail.guide
 
+// The main window: the one device model, the persistent settings, start-up, placement and scale,
+// device arrival and removal, the style of the connected unit, navigation, the close sequence, the
+// busy overlay and the shortcuts. The views are built on ContentView and driven through its
+// contract.
 Window {
     id: mainWindow
 
-    readonly property int baseWidth: 960
-    readonly property int baseHeight: 540
+    readonly property string licensedHome: "qrc:/images/Vega_svg/back_SVG/home_2.svg"
+
+    // Window state.
+    property bool instanceValid: false
+    property bool closed: false
+    property bool terminating: false
+    property bool checkSetting: true
+    property bool toolTipOn: true
+    property real scaleSize: 1.0
+    property bool retryScreenChange: false
+    property bool initializePXMeterWindowPosition: false
+    property bool splashComplete: false
+    property bool placed: false
+
+    property int viewIndex: 0
+    // Settled for a picture: the editor is up, or the wait view is fully shown.
+    readonly property bool ready: splashComplete && instanceValid && waitView.opacity === 0 && !splash.visible
+                                  || !instanceValid && waitView.opacity === 1 && !splash.visible
+    // The chosen background set (its first path) and how the style distributes it.
+    property string chosenBackground: "qrc:/images/back_home.svg"
+    property var backgroundPlan: ({ "set": 0, "label": "Korvan", "mainBackgrounds": [], "viewBackImages": [] })
+    property bool pcMuted: false
+    // SAVE in the exit question: the window closes once the unit has stored the edits.
+    property bool savingToQuit: false
+
+    readonly property var views: [homeView, micSettingView, micFxView, gameFxView, headPhoneMonitorView,
+        streamOutputMixerView, settingsView]
+    readonly property var guideFlags: ["homeGuide", "micSettingsGuide", "micFxGuide", "gameFxGuide",
+        "headPhoneMonitorGuide", "streamOutputMixerGuide"]
+
+    // ---- Start-up
+
+    function firstStart() {
+        if (settings.initialStart)
+            return
+        GmPreset.installUserPreset()
+        settings.initialStart = true
+        settings.currentLanguage = LanguageChoice.forSystem()
+    }
+
+    function loadSettings() {
+        toolTipOn = settings.toolTipOn
+        language.currentLanguage = settings.currentLanguage
+        PXApplication.currentLanguage = language.currentLanguage
+        chosenBackground = PXApplication.modelID !== 0 ? settings.currentBackImageCl : settings.currentBackImage
+        scaleSize = settings.scaleSize / 100
+        placeWindow()
+        if (!WindowPlacement.isValidScale(scaleSize, Style.current.scaleArray, PXApplication.screenWidth,
+                                          PXApplication.screenHeight))
+            scaleSize = 1.0
+        applyBackground()
+        for (const view of views)
+            view.notNextChangeState(settings.notNextEndSaveTo)
+        micSettingView.notNextPreset = settings.notNextEndSavePresetMicEq
+        micFxView.notNextPreset = settings.notNextEndSavePresetVoice
+        gameFxView.notNextCopyChangeState(settings.notNextEndEditCopyGameFx)
+        gameFxView.notNextDeleteChangeState(settings.notNextEndEditDeleteGameFx)
+        gameFxView.notNextExportChangeState(settings.notNextEndEditExportGameFx)
+        headPhoneMonitorView.notNextCopyChangeState(settings.notNextEndEditCopyHPMoni)
+        headPhoneMonitorView.notNextDeleteChangeState(settings.notNextEndEditDeleteHPMoni)
+        headPhoneMonitorView.notNextExportChangeState(settings.notNextEndEditExportHPMoni)
+        streamOutputMixerView.notNextCopyrightChangeState(settings.notNextEndCopyright)
+        settings.lineOpacity = 0
+        Style.current.lineOpacity = 0
+        if (settings.labelOpacity >= 0)
+            Style.current.labelOpacity = settings.labelOpacity
+        PXApplication.meterType = settings.meterType
+        PXApplication.micEffectOnf = settings.micEffectOnf
+    }
+
+    function saveSettings() {
+        settings.toolTipOn = toolTipOn
+        settings.currentLanguage = language.currentLanguage
+        settings.scaleSize = Math.round(scaleSize * 100)
+        storeBackground()
+        settings.notNextEndSaveTo = homeView.notNext
+        settings.notNextEndSavePresetMicEq = micSettingView.notNextPreset
+        settings.notNextEndSavePresetVoice = micFxView.notNextPreset
+        settings.notNextEndEditCopyGameFx = gameFxView.notNextCopy
+        settings.notNextEndEditDeleteGameFx = gameFxView.notNextDelete
+        settings.notNextEndEditExportGameFx = gameFxView.notNextExport
+        settings.notNextEndEditCopyHPMoni = headPhoneMonitorView.notNextCopy
+        settings.notNextEndEditDeleteHPMoni = headPhoneMonitorView.notNextDelete
+        settings.notNextEndEditExportHPMoni = headPhoneMonitorView.notNextExport
+        settings.notNextEndCopyright = streamOutputMixerView.notNextCopyright
+        settings.screenName = mainWindow.screen.name + ":" + mainWindow.screen.serialNumber
+        settings.labelOpacity = Style.current.labelOpacity
+        settings.lineOpacity = Style.current.lineOpacity
+        settings.highlightColor = Style.current.venderColor.toString()
+        settings.meterType = PXApplication.meterType
+        settings.micEffectOnf = PXApplication.micEffectOnf
+        settings.sync()
+    }
+
+    function storeBackground() {
+        if (PXApplication.modelID !== 0)
+            settings.currentBackImageCl = chosenBackground
+        else
+            settings.currentBackImage = chosenBackground
+    }
+
+    // The window on the screen it was on (or centred on the current one), pulled inside it; set,
+    // shown and set again, since showing changes the frame.
+    function placeWindow() {
+        const stored = WindowPlacement.findScreen(settings.screenName)
+        const screen = stored ?? mainWindow.screen
+        const area = stored ? stored.availableGeometry
+                            : Qt.rect(screen.virtualX, screen.virtualY, screen.width, screen.height)
+        const position = stored ? Qt.point(settings.x, settings.y)
+                                : WindowPlacement.centred(area, Qt.size(PXApplication.windowWidth, PXApplication.windowHeight))
+        PXApplication.screenWidth = stored ? stored.size.width : screen.width
+        PXApplication.screenHeight = stored ? stored.size.height : screen.height
+        moveInside(position, area)
+        mainWindow.visible = true
+        moveInside(position, area)
+        placed = true
+    }
+
+    function moveInside(position, area) {
+        const frame = Qt.rect(position.x - frameInfo.leftFrameMargin, position.y - frameInfo.topFrameMargin,
+                              width + frameInfo.leftFrameMargin + frameInfo.rightFrameMargin,
+                              height + frameInfo.topFrameMargin + frameInfo.bottomFrameMargin)
+        const corner = WindowPlacement.aligned(frame, area)
+        mainWindow.x = corner.x + frameInfo.leftFrameMargin
+        mainWindow.y = corner.y + frameInfo.topFrameMargin
+    }
+
+    // ---- Style and background
+
+    function applyBackground() {
+        backgroundPlan = Style.distribute(chosenBackground, bridge.productId() === ProductID.PID_PX02 ? 0 : PXApplication.modelID)
+        for (let i = 0; i < views.length; ++i)
+            views[i].backImage = backgroundPlan.viewBackImages[i]
+        homeView.updateLogoVersionPosition(backgroundPlan.label)
+    }
+
+    function modelIdAnswered(modelID) {
+        PXApplication.modelID = modelID
+        const px02 = bridge.productId() === ProductID.PID_PX02
+        const step = StyleRules.modelStep(modelID, px02, settings.currentBackImageCl, chosenBackground)
+        Style.load(step.style)
+        let background = step.background
+        // A licensed-edition unit shows its own artwork the first time it is connected.
+        const own = StyleRules.ownBackground(Style.current)
+        if (!settings.otherCo && modelID !== 0 && own !== "") {
+            background = own
+            settings.otherCo = true
+            settings.currentBackImageCl = own
+        }
+        chosenBackground = background
+        storeBackground()
+        applyBackground()
+        if (!WindowPlacement.isValidScale(scaleSize, Style.current.scaleArray, PXApplication.screenWidth,
+                                          PXApplication.screenHeight))
+            scaleSize = 1.0
+        if (waitView.opacity > 0 && !splashComplete)
+            splashComplete = true
+        waitView.fadeTime = 2000
+        waitView.opacity = 0
+    }
+
+    // ---- Device
+
+    function deviceChanged() {
+        const valid = bridge.instanceValid()
+        // Adopting a unit reports more than once (again when its firmware versions arrive): only
+        // a change of state counts, but the firmware line follows every report.
+        if (valid === instanceValid) {
+            if (valid)
+                homeView.updateFirmwareVer()
+            return
+        }
+        instanceValid = valid
+        if (valid) {
+            homeView.updateFirmwareVer()
+            if (splashComplete)
+                editorInitialisation()
+            Style.current.productID = bridge.productId()
+            PXApplication.pxMeterWindowHeight = bridge.productId() === ProductID.PID_PX01
+                ? PXApplication.px01MeterWindowHeight : PXApplication.px02MeterWindowHeight
+        } else {
+            waitView.fadeTime = 200
+            waitView.opacity = 1
+        }
+    }
+
+    function editorInitialisation() {
+        homeView.chanegeMonitorSelect()
+    }
+
+    // The wait view came up: everything open closes and the editor returns home.
+    function deviceGone() {
+        closeConfirmations()
+        exitQuestion.close()
+        guideButton.checked = false
+        viewIndex = 0
+        guideRule(0)
+    }
+
+    function closeConfirmations() {
+        for (const view of views)
+            view.closeConfirmation()
+        streamingMonitorQuestion.close()
+        listEditQuestion.close()
+        pcMuteQuestion.close()
+    }
+
+    function refreshData() {
+        PXApplication.loadingPreset = true
+        micSettingView.selectLoadPreset(false)
+        micFxView.selectLoadPreset(false)
+        gameFxView.loadPreset(true, true, true)
+        gameFxView.selectLoadPreset()
+        headPhoneMonitorView.selectLoadPreset(false)
+        PXApplication.loadingPreset = false
+        bridge.dirtyUpdate()
+    }
+
+    // ---- Navigation
+
+    function selectView(index) {
+        if (viewIndex === 5 && index === 5)
+            return
+        if (viewIndex === 5 && streamingMonitor.currentValue !== 0) {
+            streamingMonitorQuestion.target = index
+            streamingMonitorQuestion.open()
+            return
+        }
+        if ((viewIndex === 3 || viewIndex === 4) && views[viewIndex].editIndex !== -1) {
+            listEditQuestion.target = index
+            listEditQuestion.open()
+            return
+        }
+        viewIndex = index
+    }
+
+    // The first visit of a view opens its guide once.
+    function guideRule(index) {
+        if (index > 5 || settings[guideFlags[index]])
+            return
+        guideButton.checked = true
+        settings[guideFlags[index]] = true
+    }
+
+    function anyUnsaved() {
+        return views.some(view => view.updateButton())
+    }
+
+    function anyConfirmationOpen() {
+        return views.some(view => view.confirmationOpened || view.confirmationOpeneds === true)
+               || streamingMonitorQuestion.visible || listEditQuestion.visible || pcMuteQuestion.visible
+               || exitQuestion.visible
+    }
+
+    function guideSeen(index): bool {
+        return settings[guideFlags[index]]
+    }
+
+    function guideOff() {
+        guideButton.checked = false
+    }
+
+    // ---- Closing
+
+    function requestClose(close) {
+        const editScreenOpen = checkSetting && [micSettingView, micFxView, gameFxView, headPhoneMonitorView]
+            .some(view => view.closeSetting())
+        const step = CloseSequence.decide(closed, checkSetting, busy.running || splash.visible || anyConfirmationOpen(),
+                                          editScreenOpen, false, false, settings.notNextPcMute)
+        close.accepted = step === CloseSequence.Accept
+        if (step === CloseSequence.Accept || step === CloseSequence.Refuse || step === CloseSequence.CloseEditScreen)
+            return
+        terminating = true
+        guideButton.checked = false
+        const next = CloseSequence.decide(false, false, false, false, anyUnsaved(), pcMuted, settings.notNextPcMute)
+        if (next === CloseSequence.AskExit)
+            exitQuestion.open()
+        else if (next === CloseSequence.AskPcMute)
+            pcMuteQuestion.open()
+        else
+            finish()
+    }
+
+    function abandonEdits() {
+        for (const view of [micSettingView, micFxView, gameFxView, headPhoneMonitorView])
+            view.terminate()
+        streamOutputMixerView.monitorOff()
+        gameFxView.closeConfirmation()
+        headPhoneMonitorView.closeConfirmation()
+    }
+
+    // Ends the edits, releases the mute and closes on the next tick.
+    function finish() {
+        pcMuted = false
+        abandonEdits()
+        closed = true
+    }
+
+    // ---- Busy
+
+    function setBusy(flag) {
+        settingsView.lockSaveTo = flag
+        sideMenu.lockSaveTo = flag
+        busy.running = flag
+        PXApplication.blockAllCommand = flag
+        if (flag)
+            busyTimer.restart()
+    }
 
     title: "Korvan PX Controller"
     color: "black"
-    visible: true
-    width: baseWidth
-    height: baseHeight
-    minimumWidth: baseWidth
-    maximumWidth: baseWidth
-    minimumHeight: baseHeight
-    maximumHeight: baseHeight
+    visible: false
+    width: PXApplication.windowWidth * scaleSize
+    height: PXApplication.windowHeight * scaleSize
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+
+    // The whole content, popups included, scales about the top-left corner.
+    contentItem.transformOrigin: Item.TopLeft
+    contentItem.scale: scaleSize
+
+    onScaleSizeChanged: settings.scaleSize = Math.round(scaleSize * 100)
+    onXChanged: if (placed) settings.x = x
+    onYChanged: if (placed) settings.y = y
+    onScreenChanged: {
+        PXApplication.screenWidth = screen.width
+        PXApplication.screenHeight = screen.height
+        if (!WindowPlacement.isValidScale(scaleSize, Style.current.scaleArray, screen.width, screen.height))
+            scaleSize = 1.0
+    }
+    onViewIndexChanged: {
+        guideRule(viewIndex)
+        views[viewIndex].forceActiveFocus()
+    }
+    onClosing: close => requestClose(close)
+
+    Component.onCompleted: {
+        KQScreen.window = mainWindow
+        bridge.setAppVersion(Qt.application.version)
+        firstStart()
+        loadSettings()
+        splash.opacity = 1
+    }
+
+    Settings {
+        id: settings
+        property bool toolTipOn: true
+        property string currentLanguage: "en_US"
+        property real scaleSize: 100
+        property string currentBackImage: "qrc:/images/back_home.svg"
+        property string currentBackImageCl: "qrc:/images/Vega_svg/back_SVG/home_2.svg"
+        property int x: 0
+        property int y: 0
+        property bool homeGuide: false
+        property bool micSettingsGuide: false
+        property bool micFxGuide: false
+        property bool gameFxGuide: false
+        property bool headPhoneMonitorGuide: false
+        property bool streamOutputMixerGuide: false
+        property bool notNextEndSaveTo: false
+        property bool notNextEndSavePresetMicEq: false
+        property bool notNextEndSavePresetVoice: false
+        property bool notNextEndEditCopyGameFx: false
+        property bool notNextEndEditDeleteGameFx: false
+        property bool notNextEndEditExportGameFx: false
+        property bool notNextEndEditCopyHPMoni: false
+        property bool notNextEndEditDeleteHPMoni: false
+        property bool notNextEndEditExportHPMoni: false
+        property bool notNextEndCopyright: false
+        property bool initialStart: false
+        property bool meterType: true
+        property string screenName: ""
+        property real labelOpacity: -1
+        property real lineOpacity: -1
+        property string highlightColor: ""
+        property string highlightCustomColor: ""
+        property string pxMeterScreenName: ""
+        property int pxMeterWindowX: 0
+        property int pxMeterWindowY: 0
+        property bool pxMeterWindowVisible: false
+        property int pxMeterWindowWidth: PXApplication.pxMeterWindowWidth
+        property int pxMeterWindowHeight: PXApplication.pxMeterWindowHeight
+        property bool pxMeterInit: true
+        property bool micEffectOnf: PXApplication.micEffectOnf
+        property bool notNextPcMute: false
+        property bool otherCo: false
+    }
+
+    KQLanguageSelector {
+        id: language
+        onCurrentLanguageChanged: {
+            PXApplication.currentLanguage = currentLanguage
+            settings.currentLanguage = currentLanguage
+        }
+    }
+
+    QuickWindowProperties {
+        id: frameInfo
+        target: mainWindow
+    }
+
+    ParameterModelBridge {
+        id: bridge
+        onInstanceAddRemovedSignals: mainWindow.deviceChanged()
+        onRecievedDiscardConfigSignals: allParameterUpdate()
+        onRecievedModelIDRequestSignals: modelID => mainWindow.modelIdAnswered(modelID)
+        onRecievedAllData: mainWindow.refreshData()
+        onRecievedSaveConfigSignals: {
+            if (mainWindow.savingToQuit)
+                mainWindow.finish()
+            else
+                mainWindow.refreshData()
+        }
+    }
+
+    KQParameterAccessor {
+        id: streamingMonitor
+        paramID: KQParamID.PARAM_STREAMING_MONITOR
+        channelNo: 0
+    }
+
+    // The unit sends meters only while it keeps hearing from the computer.
+    Timer {
+        interval: 1000
+        repeat: true
+        running: mainWindow.instanceValid
+        onTriggered: bridge.sendActiveSense()
+    }
+
+    // The views' meter tick; it also performs the deferred final close.
+    Timer {
+        interval: 40
+        repeat: true
+        running: true
+        onTriggered: {
+            if (mainWindow.closed) {
+                stop()
+                mainWindow.close()
+                return
+            }
+            homeView.updateMeter()
+            micSettingView.updateMeter()
+            streamOutputMixerView.updateMeter()
+        }
+    }
+
+    Timer {
+        id: busyTimer
+        interval: 1500
+        onTriggered: {
+            gameFxView.restoring = false
+            mainWindow.setBusy(false)
+        }
+    }
+
+    Timer {
+        id: splashTimer
+        interval: 2000
+        onTriggered: {
+            waitView.fadeTime = mainWindow.instanceValid ? 2500 : 200
+            waitView.opacity = mainWindow.instanceValid ? 0 : 1
+            splash.opacity = 0
+            mainWindow.viewIndex = 0
+            if (mainWindow.instanceValid) {
+                mainWindow.guideRule(0)
+                mainWindow.editorInitialisation()
+                mainWindow.splashComplete = true
+            }
+        }
+    }
+
+    // ---- Layers, bottom to top
+
+    Image {
+        id: background
+        objectName: "background"
+        width: 960
+        height: 540
+        visible: mainWindow.splashComplete
+        source: mainWindow.viewIndex < mainWindow.backgroundPlan.mainBackgrounds.length
+                ? mainWindow.backgroundPlan.mainBackgrounds[mainWindow.viewIndex] : ""
+        sourceSize: Qt.size(960 * mainWindow.scaleSize, 540 * mainWindow.scaleSize)
+
+        // A click on the background takes the focus away from any text box.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: mainWindow.views[mainWindow.viewIndex].forceActiveFocus()
+        }
+    }
+
+    SideMenu {
+        id: sideMenu
+        visible: mainWindow.splashComplete
+        currentIndex: mainWindow.viewIndex
+        onSelected: index => mainWindow.selectView(index)
+    }
+
+    // The licensed edition's ornament beside the selected tab.
+    Image {
+        visible: mainWindow.splashComplete && Style.current.collabo && mainWindow.viewIndex > 0
+        x: 64
+        y: [8, 65, 114, 163, 212, 261, 329][mainWindow.viewIndex]
+        width: 74
+        height: 109
+        source: "qrc:/images/Vega_svg/wisp_tab.svg"
+        sourceSize: Qt.size(148, 218)
+    }
+
+    HomeView {
+        id: homeView
+        visible: mainWindow.viewIndex === 0 && mainWindow.splashComplete
+        // Its "MIC SETTINGS" and "MIC MONITOR LEVEL" buttons switch without the menu's checks.
+        onSelectView: index => mainWindow.viewIndex = index
+        toolTipOn: mainWindow.toolTipOn
+        xScale: mainWindow.scaleSize
+        yScale: mainWindow.scaleSize
+        deActive: !mainWindow.active
+        onBusySaveTo: mainWindow.setBusy(true)
+    }
+    MicSettingView {
+        id: micSettingView
+        visible: mainWindow.viewIndex === 1
+        toolTipOn: mainWindow.toolTipOn
+        xScale: mainWindow.scaleSize
+        yScale: mainWindow.scaleSize
+        deActive: !mainWindow.active
+        onBusySaveTo: mainWindow.setBusy(true)
+        onOpenSaveToPopup_Setting: {
+            mainWindow.checkSetting = false
+            mainWindow.close()
+        }
+    }
+    MicFxView {
+        id: micFxView
+        visible: mainWindow.viewIndex === 2
+        toolTipOn: mainWindow.toolTipOn
+        xScale: mainWindow.scaleSize
+        yScale: mainWindow.scaleSize
+        deActive: !mainWindow.active
+        onBusySaveTo: mainWindow.setBusy(true)
+        onOpenSaveToPopup_Setting: {
+            mainWindow.checkSetting = false
+            mainWindow.close()
+        }
+    }
+    GameFxView {
+        id: gameFxView
+        visible: mainWindow.viewIndex === 3
+        toolTipOn: mainWindow.toolTipOn
+        xScale: mainWindow.scaleSize
+        yScale: mainWindow.scaleSize
+        deActive: !mainWindow.active
+        onBusySaveTo: mainWindow.setBusy(true)
+        onOpenSaveToPopup_Setting: {
+            mainWindow.checkSetting = false
+            mainWindow.close()
+        }
+    }
+    HeadPhoneMonitorView {
+        id: headPhoneMonitorView
+        visible: mainWindow.viewIndex === 4
+        toolTipOn: mainWindow.toolTipOn
+        xScale: mainWindow.scaleSize
+        yScale: mainWindow.scaleSize
+        deActive: !mainWindow.active
+        onBusySaveTo: mainWindow.setBusy(true)
+        onOpenSaveToPopup_Setting: {
+            mainWindow.checkSetting = false
+            mainWindow.close()
+        }
+    }
+    StreamOutputMixerView {
+        id: streamOutputMixerView
+        visible: mainWindow.viewIndex === 5
+        toolTipOn: mainWindow.toolTipOn
+        xScale: mainWindow.scaleSize
+        yScale: mainWindow.scaleSize
+        deActive: !mainWindow.active
+        onBusySaveTo: mainWindow.setBusy(true)
+    }
+    SettingsView {
+        id: settingsView
+        visible: mainWindow.viewIndex === 6
+        toolTipOn: mainWindow.toolTipOn
+        xScale: mainWindow.scaleSize
+        yScale: mainWindow.scaleSize
+        deActive: !mainWindow.active
+        onBusySaveTo: mainWindow.setBusy(true)
+    }
+
+    GuideOverlay {
+        id: guide
+        objectName: "guideOverlay"
+        button: guideButton
+        viewIndex: mainWindow.viewIndex
+        productID: Style.current.productID
+    }
+    GuideButton {
+        id: guideButton
+        objectName: "guideButton"
+        x: 920
+        y: 10
+        visible: mainWindow.splashComplete && mainWindow.viewIndex <= 5
+    }
+
+    // The Stream Deck link and the meter window come with their own documents.
+    Loader {
+        id: streamDeckAssistant
+        active: false
+    }
+    Loader {
+        id: meterWindow
+        active: false
+    }
+
+    BusyOverlay {
+        id: busy
+        objectName: "busy"
+    }
+
+    WaitView {
+        id: waitView
+        objectName: "waitView"
+        opacity: 0
+        text: qsTr("12000000")
+        onVisibleChanged: if (visible) mainWindow.deviceGone()
+    }
+
+    // The splash: the maker's logo on black for two seconds.
+    Rectangle {
+        id: splash
+        objectName: "splash"
+        width: 960
+        height: 540
+        color: "black"
+        opacity: 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 500 }
+        }
+        onOpacityChanged: {
+            if (opacity === 1)
+                splashTimer.start()
+        }
+
+        Image {
+            x: 300
+            y: 230
+            width: 362
+            height: 79
+            source: "qrc:/images/logo_korvan.svg"
+            sourceSize: Qt.size(724, 158)
+        }
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    // ---- Questions of the main window
+
+    SaveMessagePopup {
+        id: exitQuestion
+        objectName: "exitQuestion"
+        specified: SaveMessagePopup.Warn
+        buttons: 2
+        leftButtonText: "CANCEL"
+        centerButtonText: "DON'T SAVE"
+        rightButtonText: "SAVE"
+        upperText: qsTr("15200002")
+        onClickedLbuttonChanged: {
+            mainWindow.checkSetting = true
+            mainWindow.terminating = false
+        }
+        onClickedCbuttonChanged: {
+            mainWindow.abandonEdits()
+            mainWindow.saveSettings()
+            mainWindow.finish()
+        }
+        onClickedRbuttonChanged: {
+            mainWindow.abandonEdits()
+            homeView.sendSaveConfig()
+            mainWindow.saveSettings()
+            mainWindow.savingToQuit = true
+            mainWindow.setBusy(true)
+            if (mainWindow.pcMuted && !settings.notNextPcMute)
+                pcMuteQuestion.open()
+        }
+    }
+
+    SaveMessagePopup {
+        id: pcMuteQuestion
+        objectName: "pcMuteQuestion"
+        specified: SaveMessagePopup.Info
+        buttons: 1
+        centerButtonText: "OK"
+        rightButtonText: "CANCEL"
+        upperText: qsTr("15300019")
+        onClickedCbuttonChanged: {
+            settings.notNextPcMute = checkbox
+            mainWindow.finish()
+        }
+        onClickedRbuttonChanged: {
+            settings.notNextPcMute = checkbox
+            mainWindow.terminating = false
+        }
+    }
+
+    SaveMessagePopup {
+        id: streamingMonitorQuestion
+        objectName: "streamingMonitorQuestion"
+        property int target: 0
+        specified: SaveMessagePopup.Warn
+        buttons: 1
+        centerButtonText: "OK"
+        rightButtonText: "CANCEL"
+        upperText: qsTr("15300005")
+        onClickedCbuttonChanged: {
+            streamingMonitor.setValue(0)
+            mainWindow.viewIndex = target
+        }
+    }
+
+    SaveMessagePopup {
+        id: listEditQuestion
+        objectName: "listEditQuestion"
+        property int target: 0
+        specified: SaveMessagePopup.Warn
+        buttons: 1
+        centerButtonText: "OK"
+        rightButtonText: "CANCEL"
+        upperText: qsTr("15300006")
+        onClickedCbuttonChanged: {
+            mainWindow.views[mainWindow.viewIndex].presetEditCancel()
+            mainWindow.viewIndex = target
+        }
+        onClosed: {
+            const view = mainWindow.views[mainWindow.viewIndex]
+            view.shiftPress = false
+            view.controlPress = false
+            view.forceActiveFocus()
+        }
+    }
+
+    SaveMessagePopup {
+        id: unmutedNotice
+        specified: SaveMessagePopup.Warn
+        buttons: 0
+        rightButtonText: "OK"
+        upperText: qsTr("15300020")
+    }
+
+    // ---- Shortcuts
+
+    Shortcut {
+        sequences: [StandardKey.NextChild]
+        onActivated: {
+            guideButton.checked = false
+            mainWindow.selectView((mainWindow.viewIndex + 1) % 7)
+        }
+    }
+    Shortcut {
+        sequences: [StandardKey.Save]
+        onActivated: if (mainWindow.anyUnsaved()) homeView.save()
+    }
+    Shortcut {
+        sequence: "Ctrl+H"
+        onActivated: mainWindow.selectView(0)
+    }
+    Repeater {
+        model: 3
+        Item {
+            required property int index
+            Shortcut {
+                sequence: String(index + 1)
+                autoRepeat: false
+                onActivated: if (gameFxView.editIndex === -1) homeView.switchingPreset(index)
+            }
+        }
+    }
 }

@@ -6,7 +6,6 @@
 // something refers to them; Q_INIT_RESOURCE does, and it must be used outside any namespace.
 static void registerGeneratedBundles()
 {
-    Q_INIT_RESOURCE(fonts);
     Q_INIT_RESOURCE(updatedata);
 }
 

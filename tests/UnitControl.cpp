@@ -8,7 +8,17 @@ UnitControl::UnitControl(VirtualUnitProcess &unit, QObject *parent) : QObject(pa
 
 int UnitControl::current(const QString &tag, int sub)
 {
-    const QJsonValue value = m_unit.state().value(QStringLiteral("current")).toObject().value(tag);
+    return valueIn(QStringLiteral("current"), tag, sub);
+}
+
+int UnitControl::stored(const QString &tag, int sub)
+{
+    return valueIn(QStringLiteral("stored"), tag, sub);
+}
+
+int UnitControl::valueIn(const QString &part, const QString &tag, int sub)
+{
+    const QJsonValue value = m_unit.state().value(part).toObject().value(tag);
     if (value.isArray())
         return value.toArray().at(sub).toInt();
     return sub == 0 ? value.toInt() : 0;

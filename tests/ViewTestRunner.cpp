@@ -3,13 +3,14 @@
 // model's names. The folder of tst_*.qml documents is given with -input. Any QML warning (a
 // binding or type error, an unknown name) fails the run even when every test function passed.
 #include "AppIdentity.h"
+#include "InterfaceFonts.h"
+#include "KQLanguageSelector.h"
 #include "InputHelper.h"
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "UnitControl.h"
 #include "VirtualUnitProcess.h"
 
-#include <QFontDatabase>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -31,9 +32,23 @@ public slots:
     void applicationAvailable()
     {
         px::resources::registerBundles();
-        for (const char *font : px::app::kApplicationFonts)
-            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        px::platform::registerInterfaceFonts();
         px::qmlmodel::registerFrameworkNames();
+        // English from the catalogue, as the application starts: documents show their texts,
+        // not the bare keys.
+        KQLanguageSelector::setup(QStringLiteral("en_US"), QStringLiteral(":/lang"),
+                                  {{QStringLiteral("en_US"), QStringLiteral("English")},
+                                   {QStringLiteral("ja_JP"), QStringLiteral("Japanese")},
+                                   {QStringLiteral("zh_CN"), QStringLiteral("Chinese")}});
+
+        // The user's settings and documents in folders of the run's own, under the application's
+        // names, as the main window keeps them.
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QCoreApplication::setOrganizationName(QString::fromLatin1(px::app::kOrganizationName));
+        QCoreApplication::setOrganizationDomain(QString::fromLatin1(px::app::kOrganizationDomain));
+        QCoreApplication::setApplicationName(QString::fromLatin1(px::app::kApplicationName));
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(px::app::kApplicationVersion));
 
         qputenv("PX_VIRTUAL_BUS", m_bus.path().toLocal8Bit());
         const QString model = qEnvironmentVariable("PX_TEST_MODEL", QStringLiteral("PX01"));
@@ -50,6 +65,10 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("unit"), m_control.get());
         engine->rootContext()->setContextProperty(QStringLiteral("input"), &m_input);
+        engine->rootContext()->setContextProperty(QStringLiteral("settingsFolder"), m_home.filePath(QStringLiteral("config")));
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("mainDocument"),
+            QUrl::fromLocalFile(qEnvironmentVariable("PX_SOURCE_DIR") + QStringLiteral("/qml/main.qml")));
         engine->rootContext()->setContextProperty(QStringLiteral("unitModel"),
                                                   qEnvironmentVariable("PX_TEST_MODEL", QStringLiteral("PX01")));
     }
@@ -62,6 +81,7 @@ public slots:
 
 private:
     QTemporaryDir m_bus;
+    QTemporaryDir m_home;
     std::unique_ptr<VirtualUnitProcess> m_unit;
     std::unique_ptr<UnitControl> m_control;
     InputHelper m_input;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config git python3 python3-fonttools
+  build-essential cmake ninja-build ccache pkg-config git python3
   clang llvm libclang-rt-14-dev libbenchmark-dev
   # Qt 6 development
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
@@ -22,7 +22,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtwebsockets
   qml6-module-quick3d qml6-module-quick3d-helpers qml6-module-qt5compat-graphicaleffects
   qml6-module-qt-labs-settings qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
-  # fonts taken into the resources at build time
+  # the interface fonts (used from the installed collections at run time)
   fonts-noto-cjk
   # icon glyphs taken into the resources at build time (the artwork's glyph icons)
   fonts-materialdesignicons-webfont

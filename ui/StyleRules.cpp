@@ -97,3 +97,39 @@ QVariantMap StyleRules::distribute(QObject *style, const QString &chosen)
         {QStringLiteral("viewBackImages"), viewBackImages},
     };
 }
+
+QVariantMap StyleRules::modelStep(int modelID, bool px02, const QString &licensedBackground, const QString &current)
+{
+    const auto step = [](const char *style, int number, const QString &background) {
+        return QVariantMap{{QStringLiteral("style"), QString::fromLatin1(style)},
+                           {QStringLiteral("modelNumber"), number},
+                           {QStringLiteral("background"), background}};
+    };
+    switch (modelID) {
+    case 0:
+        return px02 ? step("Model0001Style", 2, QStringLiteral("qrc:/images/PX02_back.svg"))
+                    : step("Model0000Style", 1, QStringLiteral("qrc:/images/back_home.svg"));
+    case 1:
+    case 2:
+        // A licensed-edition PX02 has no artwork of its own and keeps the PX02 style.
+        if (px02)
+            return step("Model0001Style", 4, licensedBackground);
+        return step(licensedBackground == QLatin1String(kLicensedHome) ? "Model0100Style" : "Model0000Style", 3,
+                    licensedBackground);
+    default:
+        return step("Model0000Style", 0, current);
+    }
+}
+
+QString StyleRules::ownBackground(QObject *style)
+{
+    if (!style)
+        return {};
+    const QStringList labels = stringList(style->property("bkgMenuArray"));
+    const QStringList paths = stringList(style->property("bkgPathArray"));
+    for (int set = 0; set < labels.size(); ++set) {
+        if (labels.at(set) != QLatin1String("Korvan") && set * kViewCount < paths.size())
+            return paths.at(set * kViewCount);
+    }
+    return {};
+}

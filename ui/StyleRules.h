@@ -36,5 +36,17 @@ public:
     /// view index), viewBackImages (one per view index)}.
     Q_INVOKABLE static QVariantMap distribute(QObject *style, const QString &chosen);
 
+    /// The model-ID step: for a unit's model ID (0 standard, 1 or 2 licensed edition) and
+    /// product, the style document, the model number the Stream Deck link is told (0 when
+    /// none) and the background it chooses (`current` where the step keeps the chosen one):
+    /// {style, modelNumber, background}. `licensedBackground` is the stored choice of
+    /// licensed-edition units.
+    Q_INVOKABLE static QVariantMap modelStep(int modelID, bool px02, const QString &licensedBackground,
+                                             const QString &current);
+
+    /// The home background of a style's first set that is not the standard "Korvan" one (a
+    /// licensed edition's own), or empty.
+    Q_INVOKABLE static QString ownBackground(QObject *style);
+
     static QStringList stringList(const QVariant &list);
 };

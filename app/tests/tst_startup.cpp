@@ -172,8 +172,13 @@ private slots:
         QProcess *first = start(dir);
         const QString window = waitForMainWindow(first);
         QVERIFY(!window.isEmpty());
-        x11Tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
-        QVERIFY(first->waitForFinished(kTimeout));
+        // The window refuses to close while its splash is up: ask until it goes.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                x11Tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+                return first->waitForFinished(500);
+            },
+            kTimeout));
         QCOMPARE(first->exitStatus(), QProcess::NormalExit);
         QCOMPARE(first->exitCode(), 0);
 

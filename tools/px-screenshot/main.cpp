@@ -3,11 +3,15 @@
 // the virtual bus. The document's root window is pictured once its `ready` property (if it has
 // one) is true and a frame has been drawn after that.
 //
-//   px-screenshot --qml FILE --output PNG [--set NAME=VALUE ...] [--timeout MS] [--measure-ms MS]
+//   px-screenshot --qml FILE --output PNG [--set NAME=VALUE ...] [--then NAME=VALUE ...]
+//                 [--timeout MS] [--measure-ms MS]
 //
+// --set gives root properties before the document is created, --then once it is ready (a view
+// to show, say), after which the picture waits for readiness again.
 // With --measure-ms the document keeps running for that long once ready, and the process's CPU
 // time over that span is printed (what a screen costs while it idles with its meters live).
 #include "AppIdentity.h"
+#include "InterfaceFonts.h"
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 
@@ -15,7 +19,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -65,9 +68,10 @@ int main(int argc, char **argv)
     px::qmlmodel::registerFrameworkNames();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(px::app::kOrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("PX Screenshot"));
-    for (const char *font : px::app::kApplicationFonts)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    // The application's own names, so that a document finds the settings the application keeps.
+    QCoreApplication::setApplicationName(QString::fromLatin1(px::app::kApplicationName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(px::app::kApplicationVersion));
+    px::platform::registerInterfaceFonts();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders a QML document of the interface to a PNG."));
@@ -76,23 +80,29 @@ int main(int argc, char **argv)
     const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("The picture."), QStringLiteral("png"));
     const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("A root property, NAME=VALUE."),
                                  QStringLiteral("assignment"));
+    const QCommandLineOption then(QStringLiteral("then"), QStringLiteral("A root property set once ready, NAME=VALUE."),
+                                  QStringLiteral("assignment"));
     const QCommandLineOption timeout(QStringLiteral("timeout"), QStringLiteral("Longest wait for readiness, ms."),
                                      QStringLiteral("ms"), QStringLiteral("30000"));
     const QCommandLineOption measure(QStringLiteral("measure-ms"), QStringLiteral("Run this long once ready and print the CPU used."),
                                      QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({qml, output, set, timeout, measure});
+    parser.addOptions({qml, output, set, then, timeout, measure});
     parser.process(app);
     if (!parser.isSet(qml) || !parser.isSet(output)) {
         std::fprintf(stderr, "px-screenshot: --qml and --output are needed\n");
         return 2;
     }
 
-    QVariantMap properties;
-    for (const QString &assignment : parser.values(set)) {
-        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            properties.insert(assignment.left(equals), typed(assignment.mid(equals + 1)));
-    }
+    const auto assignments = [&parser](const QCommandLineOption &option) {
+        QVariantMap properties;
+        for (const QString &assignment : parser.values(option)) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                properties.insert(assignment.left(equals), typed(assignment.mid(equals + 1)));
+        }
+        return properties;
+    };
+    const QVariantMap properties = assignments(set);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -109,8 +119,16 @@ int main(int argc, char **argv)
 
     const QDeadlineTimer deadline(parser.value(timeout).toInt());
     const bool hasReady = window->property("ready").isValid();
-    if (!waitFor([&] { return window->isExposed() && (!hasReady || window->property("ready").toBool()); }, deadline)) {
+    const auto ready = [&] { return window->isExposed() && (!hasReady || window->property("ready").toBool()); };
+    if (!waitFor(ready, deadline)) {
         std::fprintf(stderr, "px-screenshot: the document did not become ready\n");
+        return 1;
+    }
+    const QVariantMap later = assignments(then);
+    for (auto it = later.begin(); it != later.end(); ++it)
+        window->setProperty(it.key().toUtf8().constData(), it.value());
+    if (!later.isEmpty() && !waitFor(ready, deadline)) {
+        std::fprintf(stderr, "px-screenshot: the document did not settle\n");
         return 1;
     }
     if (const int span = parser.value(measure).toInt(); span > 0) {

@@ -1,3 +1,4 @@
+#include "DirtyCategories.h"
 #include "MeterLaw.h"
 #include "MiniSliderScale.h"
 #include "SliderScale.h"
@@ -295,6 +296,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QVariant, integer);
         QCOMPARE(ValueText::integerEntry(typed), integer);
+    }
+
+    void dirtyCategories()
+    {
+        QCOMPARE(DirtyCategories::category(0, 0, 0, 0, 0), 0);
+        QCOMPARE(DirtyCategories::category(1, 0, 1, 0, 0), 5); // mic and game effect
+        QCOMPARE(DirtyCategories::category(1, 1, 1, 1, 1), 31);
+        QCOMPARE(DirtyCategories::category(0, 7, 0, 0, -1), 18); // any non-zero flag is one bit
     }
 
     void presetNames()

@@ -121,6 +121,14 @@ private slots:
         QCOMPARE(plan.value("mainBackgrounds").toStringList().at(0), QStringLiteral("qrc:/images/back_home.svg"));
     }
 
+    void ownBackground()
+    {
+        load(QStringLiteral("Model0100Style"));
+        QCOMPARE(StyleRules::ownBackground(current()), QString::fromLatin1(StyleRules::kLicensedHome));
+        load(QStringLiteral("Model0001Style"));
+        QCOMPARE(StyleRules::ownBackground(current()), QString());
+    }
+
     void standardUnitKeepsItsStyle()
     {
         load(QStringLiteral("Model0001Style"));
@@ -156,6 +164,38 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(int, set);
         QCOMPARE(StyleRules::backgroundSet(paths, chosen), set);
+    }
+
+    void modelStep_data()
+    {
+        QTest::addColumn<int>("modelID");
+        QTest::addColumn<bool>("px02");
+        QTest::addColumn<QString>("licensed");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("background");
+        const QString home = QString::fromLatin1(StyleRules::kLicensedHome);
+        const QString standard = QStringLiteral("qrc:/images/back_home.svg");
+        QTest::newRow("PX01") << 0 << false << home << "Model0000Style" << 1 << standard;
+        QTest::newRow("PX02") << 0 << true << home << "Model0001Style" << 2 << "qrc:/images/PX02_back.svg";
+        QTest::newRow("licensed PX01, own background") << 1 << false << home << "Model0100Style" << 3 << home;
+        QTest::newRow("licensed PX01, standard background") << 2 << false << standard << "Model0000Style" << 3 << standard;
+        QTest::newRow("licensed PX02") << 1 << true << home << "Model0001Style" << 4 << home;
+        QTest::newRow("unknown model ID") << 7 << false << home << "Model0000Style" << 0 << "kept";
+    }
+
+    void modelStep()
+    {
+        QFETCH(int, modelID);
+        QFETCH(bool, px02);
+        QFETCH(QString, licensed);
+        QFETCH(QString, style);
+        QFETCH(int, number);
+        QFETCH(QString, background);
+        const QVariantMap step = StyleRules::modelStep(modelID, px02, licensed, QStringLiteral("kept"));
+        QCOMPARE(step.value("style").toString(), style);
+        QCOMPARE(step.value("modelNumber").toInt(), number);
+        QCOMPARE(step.value("background").toString(), background);
     }
 
     void homePlacement()

@@ -1,0 +1,54 @@
+import QtQuick
+import view.common
+
+// Shown while no unit is connected: the maker's logo and "Connect your device". Takes every
+// click, so nothing behind it can be edited.
+Rectangle {
+    id: root
+
+    property int fadeTime: 200
+    property alias text: message.text
+
+    width: 960
+    height: 540
+    color: "black"
+    visible: opacity > 0
+
+    Behavior on opacity {
+        NumberAnimation { duration: root.fadeTime }
+    }
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message.text
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+    Image {
+        x: 298
+        y: 168
+        width: 362
+        height: 79
+        source: "qrc:/images/logo_korvan.svg"
+        sourceSize: Qt.size(724, 158)
+    }
+    Rectangle {
+        x: 276
+        y: 280
+        width: 408
+        height: 94
+        radius: 10
+        color: "#f3808080"
+
+        GmText {
+            id: message
+            objectName: "connectMessage"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            state: GmText.Regular21p
+        }
+    }
+}
