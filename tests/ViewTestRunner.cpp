@@ -52,7 +52,11 @@ public slots:
 
         qputenv("PX_VIRTUAL_BUS", m_bus.path().toLocal8Bit());
         const QString model = qEnvironmentVariable("PX_TEST_MODEL", QStringLiteral("PX01"));
-        m_unit = std::make_unique<VirtualUnitProcess>(m_bus.path(), model);
+        // PX_TEST_EDITION: a licensed-edition unit (model ID 1 or 2).
+        QStringList extra;
+        if (const QString edition = qEnvironmentVariable("PX_TEST_EDITION"); !edition.isEmpty())
+            extra << QStringLiteral("--edition") << edition;
+        m_unit = std::make_unique<VirtualUnitProcess>(m_bus.path(), model, QStringLiteral("0001"), extra);
         if (!m_unit->start())
             qFatal("no virtual unit");
         m_control = std::make_unique<UnitControl>(*m_unit);
