@@ -145,6 +145,23 @@ Window {
         mainWindow.y = corner.y + frameInfo.topFrameMargin
     }
 
+    // The window's size is the scaled base size and can be neither resized nor maximised. The
+    // limits are lifted first: a window cannot shrink below a minimum it still has.
+    function applyScale() {
+        const w = PXApplication.windowWidth * scaleSize
+        const h = PXApplication.windowHeight * scaleSize
+        minimumWidth = 0
+        minimumHeight = 0
+        maximumWidth = 16777215
+        maximumHeight = 16777215
+        width = w
+        height = h
+        minimumWidth = w
+        maximumWidth = w
+        minimumHeight = h
+        maximumHeight = h
+    }
+
     // ---- Style and background
 
     function applyBackground() {
@@ -330,8 +347,8 @@ Window {
     title: "Korvan PX Controller"
     color: "black"
     visible: false
-    width: PXApplication.windowWidth * scaleSize
-    height: PXApplication.windowHeight * scaleSize
+    width: PXApplication.windowWidth
+    height: PXApplication.windowHeight
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
@@ -341,7 +358,10 @@ Window {
     contentItem.transformOrigin: Item.TopLeft
     contentItem.scale: scaleSize
 
-    onScaleSizeChanged: settings.scaleSize = Math.round(scaleSize * 100)
+    onScaleSizeChanged: {
+        applyScale()
+        settings.scaleSize = Math.round(scaleSize * 100)
+    }
     onXChanged: if (placed) settings.x = x
     onYChanged: if (placed) settings.y = y
     onScreenChanged: {

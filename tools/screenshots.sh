@@ -53,7 +53,7 @@ window main-wait none 0 ''
 window main-home-px01 PX01 0 ''
 window main-home-px02 PX02 0 ''
 window main-home-licensed PX01 1 ''
-window main-home-px01-200 PX01 0 'scaleSize=200\n'
+window main-home-px01-175 PX01 0 'scaleSize=175\n'
 window main-view-frame PX01 0 '' --then viewIndex=1
 
 shot gallery-px01-100 PX01 0 Model0000Style 1
