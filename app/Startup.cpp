@@ -39,6 +39,22 @@ void addImportPaths(QQmlApplicationEngine &engine)
 
 } // namespace
 
+void applyIdentity()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+}
+
+void setUpLanguages()
+{
+    KQLanguageSelector::setup(QStringLiteral("en_US"), QStringLiteral(":/lang"),
+                              {{QStringLiteral("en_US"), QStringLiteral("English")},
+                               {QStringLiteral("ja_JP"), QStringLiteral("Japanese")},
+                               {QStringLiteral("zh_CN"), QStringLiteral("Chinese")}});
+}
+
 int runController(int &argc, char **argv)
 {
     resources::registerBundles();
@@ -66,10 +82,7 @@ int runController(int &argc, char **argv)
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     qputenv("QSG_RENDER_LOOP", "basic");
 
-    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
-    QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
-    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+    applyIdentity();
 
     // Missing faces are left out; the interface falls back to the system's fonts.
     platform::registerInterfaceFonts();
@@ -81,10 +94,7 @@ int runController(int &argc, char **argv)
     const QUrl mainDocument(QString::fromLatin1(kMainDocument), QUrl::TolerantMode);
 
     KQFramework::registerTypes(app.get(), engine.get(), mainDocument);
-    KQLanguageSelector::setup(QStringLiteral("en_US"), QStringLiteral(":/lang"),
-                              {{QStringLiteral("en_US"), QStringLiteral("English")},
-                               {QStringLiteral("ja_JP"), QStringLiteral("Japanese")},
-                               {QStringLiteral("zh_CN"), QStringLiteral("Chinese")}});
+    setUpLanguages();
 
     QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, app.get(),
                      [mainDocument](QObject *object, const QUrl &url) {

@@ -94,7 +94,7 @@ Item {
             ColorOverlay {
                 anchors.fill: icon
                 source: icon
-                color: tab.current ? Style.current.venderColor : "#999999"
+                color: tab.current ? Style.current.venderColor : Style.current.tabIconColor
             }
             Rectangle {
                 objectName: "marker"
@@ -104,7 +104,7 @@ Item {
                 width: 11
                 height: 11
                 radius: 5.5
-                color: "#7ac943"
+                color: Style.current.markColor
             }
             MouseArea {
                 anchors.fill: parent

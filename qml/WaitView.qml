@@ -1,5 +1,6 @@
 import QtQuick
 import view.common
+import view.common.style
 
 // Shown while no unit is connected: the maker's logo and "Connect your device". Takes every
 // click, so nothing behind it can be edited.
@@ -41,7 +42,7 @@ Rectangle {
         width: 408
         height: 94
         radius: 10
-        color: "#f3808080"
+        color: Style.current.waitBoxColor
 
         GmText {
             id: message

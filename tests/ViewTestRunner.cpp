@@ -2,9 +2,8 @@
 // (PX_TEST_MODEL, PX01 by default), the application's resources and fonts, and the device
 // model's names. The folder of tst_*.qml documents is given with -input. Any QML warning (a
 // binding or type error, an unknown name) fails the run even when every test function passed.
-#include "AppIdentity.h"
 #include "InterfaceFonts.h"
-#include "KQLanguageSelector.h"
+#include "Startup.h"
 #include "InputHelper.h"
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
@@ -36,19 +35,13 @@ public slots:
         px::qmlmodel::registerFrameworkNames();
         // English from the catalogue, as the application starts: documents show their texts,
         // not the bare keys.
-        KQLanguageSelector::setup(QStringLiteral("en_US"), QStringLiteral(":/lang"),
-                                  {{QStringLiteral("en_US"), QStringLiteral("English")},
-                                   {QStringLiteral("ja_JP"), QStringLiteral("Japanese")},
-                                   {QStringLiteral("zh_CN"), QStringLiteral("Chinese")}});
+        px::app::setUpLanguages();
 
         // The user's settings and documents in folders of the run's own, under the application's
         // names, as the main window keeps them.
         qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("HOME", m_home.path().toLocal8Bit());
-        QCoreApplication::setOrganizationName(QString::fromLatin1(px::app::kOrganizationName));
-        QCoreApplication::setOrganizationDomain(QString::fromLatin1(px::app::kOrganizationDomain));
-        QCoreApplication::setApplicationName(QString::fromLatin1(px::app::kApplicationName));
-        QCoreApplication::setApplicationVersion(QString::fromLatin1(px::app::kApplicationVersion));
+        px::app::applyIdentity();
 
         qputenv("PX_VIRTUAL_BUS", m_bus.path().toLocal8Bit());
         const QString model = qEnvironmentVariable("PX_TEST_MODEL", QStringLiteral("PX01"));

@@ -91,11 +91,11 @@ def transform_path(data, scale, dx, dy, ascent):
     return "".join(out)
 
 
-def build_icon(name, spec, glyphs, units, ascent):
-    width, height = spec["size"]
+def build_icon(name, recipe, glyphs, units, ascent):
+    width, height = recipe["size"]
     used = []
     body = []
-    for layer in spec["layers"]:
+    for layer in recipe["layers"]:
         if "glyph" in layer:
             glyph = layer["glyph"]
             if glyph not in glyphs:
@@ -133,13 +133,13 @@ def main():
     glyphs, units, ascent = load_glyphs(args.font)
     with open(args.manifest, encoding="utf-8") as f:
         manifest = json.load(f)
-    for name, spec in manifest.items():
+    for name, recipe in manifest.items():
         if name.startswith("#"):
             continue
         target = os.path.join(args.output_dir, name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "w", encoding="utf-8") as f:
-            f.write(build_icon(name, spec, glyphs, units, ascent))
+            f.write(build_icon(name, recipe, glyphs, units, ascent))
     return 0
 
 

@@ -14,7 +14,7 @@ void RoundButtonLogic::setMode(Mode mode)
     if (mode == m_mode)
         return;
     m_mode = mode;
-    m_timer.stop();
+    stopHold();
     emit modeChanged();
 }
 
@@ -25,7 +25,7 @@ void RoundButtonLogic::setOn(bool on)
     m_on = on;
     // Switched off from elsewhere: a pending minimum on-time has nothing left to end.
     if (!m_on)
-        m_timer.stop();
+        stopHold();
     emit onChanged();
 }
 
@@ -54,7 +54,7 @@ void RoundButtonLogic::press()
     if (!m_pressSwitchedOn)
         return;
     if (m_mode == MomentaryMinimumOnTime)
-        m_timer.start();
+        startHold();
     emit switchTo(true);
 }
 
@@ -68,7 +68,7 @@ void RoundButtonLogic::release()
     if (momentary()) {
         // A tap shorter than the minimum on-time keeps the effect on for that long after it.
         if (m_mode == MomentaryMinimumOnTime && m_timer.isActive()) {
-            m_timer.start();
+            startHold();
             return;
         }
         emit switchTo(false);
@@ -82,13 +82,30 @@ void RoundButtonLogic::cancel()
     if (!m_pressed)
         return;
     setPressed(false);
-    m_timer.stop();
+    stopHold();
     if (momentary() && m_on)
         emit switchTo(false);
 }
 
+void RoundButtonLogic::startHold()
+{
+    const bool was = m_timer.isActive();
+    m_timer.start();
+    if (!was)
+        emit holdingChanged();
+}
+
+void RoundButtonLogic::stopHold()
+{
+    if (!m_timer.isActive())
+        return;
+    m_timer.stop();
+    emit holdingChanged();
+}
+
 void RoundButtonLogic::onTimerFired()
 {
+    emit holdingChanged();
     // While still held the button stays on; the release switches it off.
     if (!m_pressed && m_on)
         emit switchTo(false);

@@ -16,6 +16,7 @@ class RoundButtonLogic : public QObject
     Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
     Q_PROPERTY(int minimumOnTime READ minimumOnTime WRITE setMinimumOnTime NOTIFY minimumOnTimeChanged)
+    Q_PROPERTY(bool holding READ holding NOTIFY holdingChanged)
 
 public:
     enum Mode { Latching, Momentary, MomentaryMinimumOnTime };
@@ -44,11 +45,14 @@ signals:
     void onChanged();
     void pressedChanged();
     void minimumOnTimeChanged();
+    void holdingChanged();
 
 private:
     bool momentary() const { return m_mode != Latching; }
     void setPressed(bool pressed);
     void onTimerFired();
+    void startHold();
+    void stopHold();
 
     Mode m_mode = Latching;
     bool m_on = false;

@@ -10,7 +10,7 @@
 // to show, say), after which the picture waits for readiness again.
 // With --measure-ms the document keeps running for that long once ready, and the process's CPU
 // time over that span is printed (what a screen costs while it idles with its meters live).
-#include "AppIdentity.h"
+#include "Startup.h"
 #include "InterfaceFonts.h"
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
@@ -67,10 +67,8 @@ int main(int argc, char **argv)
     px::resources::registerBundles();
     px::qmlmodel::registerFrameworkNames();
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(px::app::kOrganizationName));
     // The application's own names, so that a document finds the settings the application keeps.
-    QCoreApplication::setApplicationName(QString::fromLatin1(px::app::kApplicationName));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(px::app::kApplicationVersion));
+    px::app::applyIdentity();
     px::platform::registerInterfaceFonts();
 
     QCommandLineParser parser;

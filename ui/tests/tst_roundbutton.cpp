@@ -15,6 +15,14 @@ class tst_RoundButton : public QObject
         QObject::connect(&button, &RoundButtonLogic::switchTo, &button, &RoundButtonLogic::setOn);
     }
 
+    // Momentary with a minimum on-time of `milliseconds`, its owner following it.
+    static void withMinimumOnTime(RoundButtonLogic &button, int milliseconds)
+    {
+        button.setMode(RoundButtonLogic::MomentaryMinimumOnTime);
+        button.setMinimumOnTime(milliseconds);
+        follow(button);
+    }
+
 private slots:
     void latchingTogglesOncePerClick()
     {
@@ -48,9 +56,7 @@ private slots:
     void shortTapStaysOnForTheMinimumTime()
     {
         RoundButtonLogic button;
-        button.setMode(RoundButtonLogic::MomentaryMinimumOnTime);
-        button.setMinimumOnTime(300);
-        follow(button);
+        withMinimumOnTime(button, 300);
         QSignalSpy switches(&button, &RoundButtonLogic::switchTo);
         QElapsedTimer clock;
         button.press();
@@ -66,9 +72,7 @@ private slots:
     void longHoldGoesOffAtTheRelease()
     {
         RoundButtonLogic button;
-        button.setMode(RoundButtonLogic::MomentaryMinimumOnTime);
-        button.setMinimumOnTime(50);
-        follow(button);
+        withMinimumOnTime(button, 50);
         QSignalSpy switches(&button, &RoundButtonLogic::switchTo);
         button.press();
         // Held past the minimum on-time: the timer ends while held and changes nothing.
@@ -83,9 +87,7 @@ private slots:
     void switchedOffElsewhereEndsTheTimer()
     {
         RoundButtonLogic button;
-        button.setMode(RoundButtonLogic::MomentaryMinimumOnTime);
-        button.setMinimumOnTime(50);
-        follow(button);
+        withMinimumOnTime(button, 50);
         QSignalSpy switches(&button, &RoundButtonLogic::switchTo);
         button.press();
         button.release();

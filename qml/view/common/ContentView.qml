@@ -204,7 +204,7 @@ FocusScope {
         height: 48
         radius: 10
         visible: root.saveToVisible
-        color: saveArea.pressed ? "#39681d" : "#7ac943"
+        color: saveArea.pressed ? Style.current.markPressedColor : Style.current.markColor
 
         Accessible.role: Accessible.Button
         Accessible.name: saveText.text
@@ -265,7 +265,7 @@ FocusScope {
             width: 11
             height: 11
             radius: 5.5
-            color: "#7ac943"
+            color: Style.current.markColor
         }
         GmText {
             x: 37
@@ -283,7 +283,7 @@ FocusScope {
             width: 76
             height: 46
             radius: 10
-            color: resetArea.pressed ? "#4d4d4d" : "#666666"
+            color: resetArea.pressed ? Style.current.titleButtonPressedColor : Style.current.titleButtonColor
 
             Accessible.role: Accessible.Button
             Accessible.name: "RESET"

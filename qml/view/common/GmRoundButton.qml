@@ -25,6 +25,8 @@ Item {
     property string toolTipText: ""
     property bool changingValue: logic.pressed
     readonly property bool pressed: logic.pressed
+    // A minimum on-time is running.
+    readonly property bool holding: logic.holding
 
     // The user switched it (offline owners act on this).
     signal userSwitched(bool on)

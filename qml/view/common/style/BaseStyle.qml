@@ -54,6 +54,13 @@ QtObject {
     property color px3dPointColor
     property color px3dBackGradient
     property color versionColor
+    // Unsaved edits: the dirty markers and the "Save to" button; the title bar's RESET button;
+    // the wait view's message box.
+    property color markColor
+    property color markPressedColor
+    property color titleButtonColor
+    property color titleButtonPressedColor
+    property color waitBoxColor
 
     // Edit screen backgrounds: the current ones, and one entry per background set
     property string micEqBack

@@ -52,6 +52,11 @@ BaseStyle {
     px3dPointColor: "#146f96"
     px3dBackGradient: Qt.rgba(20 / 255, 70 / 255, 110 / 255, 1)
     versionColor: "white"
+    markColor: "#7ac943"
+    markPressedColor: "#39681d"
+    titleButtonColor: "#666666"
+    titleButtonPressedColor: "#4d4d4d"
+    waitBoxColor: "#f3808080"
 
     micEqBack: "qrc:/images/back.svg"
     voiceChangerBack: "qrc:/images/back.svg"

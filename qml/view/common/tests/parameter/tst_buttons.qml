@@ -130,9 +130,7 @@ Item {
         function test_shortTapStaysOnForASecond() {
             setOnUnit("se_onf", 0)
             tryVerify(() => !effect.onValue, 20000)
-            mousePress(effect)
-            wait(100) // a tap of 100 ms
-            mouseRelease(effect)
+            mouseClick(effect) // a short tap
             const released = Date.now()
             tryVerify(() => unit.current("se_onf") === 1, 20000)
             verify(effect.onValue)
@@ -145,7 +143,9 @@ Item {
             setOnUnit("se_onf", 0)
             tryVerify(() => !effect.onValue, 20000)
             mousePress(effect)
-            wait(3000) // held for three seconds
+            verify(effect.holding)
+            // Held past the minimum on-time.
+            tryVerify(() => !effect.holding, 20000)
             verify(effect.onValue)
             compare(unit.current("se_onf"), 1)
             mouseRelease(effect)

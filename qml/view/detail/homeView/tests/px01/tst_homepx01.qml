@@ -80,7 +80,6 @@ Item {
 
             mousePress(button)
             tryVerify(() => unit.current(data.param) === 1, 20000)
-            wait(300) // the user holds it
             verify(button.onValue)
             mouseRelease(button)
             if (data.latching) {

@@ -182,7 +182,6 @@ Item {
             tryVerify(() => !button.onValue, 20000)
             mousePress(button)
             tryVerify(() => unit.current(data.param) === 1, 20000)
-            wait(300) // the user holds it
             mouseRelease(button)
             if (data.latching) {
                 verify(button.onValue)
@@ -211,7 +210,6 @@ Item {
             tryVerify(() => !push.onValue, 20000)
             mousePress(push)
             tryVerify(() => unit.current("se_onf") === 1, 20000)
-            wait(300) // the user holds it
             mouseRelease(push)
             tryVerify(() => unit.current("se_onf") === 0, 20000)
         }
