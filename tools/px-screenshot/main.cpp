@@ -69,6 +69,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     // The application's own names, so that a document finds the settings the application keeps.
     px::app::applyIdentity();
+    // English from the catalogue, as the controller starts: texts, not their keys.
+    px::app::setUpLanguages();
     px::platform::registerInterfaceFonts();
 
     QCommandLineParser parser;
