@@ -100,21 +100,32 @@ function(px_add_benchmark name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
 endfunction()
 
-# px_add_view_test(<name> DIRECTORY <folder of tst_*.qml> [MODEL PX01|PX02] [EDITION 1|2] [X11])
+# px_add_view_test(<name> DIRECTORY <folder of tst_*.qml> [MODEL PX01|PX02] [EDITION 1|2] [X11]
+#                  [TWO_SCREENS] [ENVIRONMENT NAME=VALUE ...])
 # Runs the folder with the project's own Qt Quick Test runner: a real virtual unit of the model,
-# the application's resources and fonts, and the build tree's modules.
+# the application's resources and fonts, and the build tree's modules. TWO_SCREENS runs it on an
+# X server of its own with two monitors side by side.
 function(px_add_view_test name)
     if(NOT PX_TESTS)
         return()
     endif()
-    cmake_parse_arguments(arg "X11" "DIRECTORY;MODEL;EDITION" "" ${ARGN})
+    cmake_parse_arguments(arg "X11;TWO_SCREENS" "DIRECTORY;MODEL;EDITION" "ENVIRONMENT" ${ARGN})
     if(NOT arg_MODEL)
         set(arg_MODEL PX01)
     endif()
-    add_test(NAME ${name} COMMAND $<TARGET_FILE:px-viewtest> -input ${arg_DIRECTORY})
+    if(arg_TWO_SCREENS)
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/with-x11.sh --two-screens
+                 $<TARGET_FILE:px-viewtest> -input ${arg_DIRECTORY})
+        set(arg_X11 ON)
+    else()
+        add_test(NAME ${name} COMMAND $<TARGET_FILE:px-viewtest> -input ${arg_DIRECTORY})
+    endif()
     px_configure_test(${name} "${arg_X11}")
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "PX_TEST_MODEL=${arg_MODEL}")
     if(arg_EDITION)
         set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "PX_TEST_EDITION=${arg_EDITION}")
+    endif()
+    if(arg_ENVIRONMENT)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
     endif()
 endfunction()

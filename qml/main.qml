@@ -34,15 +34,28 @@ Window {
 
     property int viewIndex: 0
     // Settled for a picture: the editor is up, or the wait view is fully shown.
-    readonly property bool ready: splashComplete && instanceValid && waitView.opacity === 0 && !splash.visible
-                                  || !instanceValid && waitView.opacity === 1 && !splash.visible
+    readonly property bool ready: contentReady && (splashComplete && instanceValid && waitView.opacity === 0 && !splash.visible
+                                  || !instanceValid && waitView.opacity === 1 && !splash.visible)
     // The chosen background set (its first path) and how the style distributes it.
     property string chosenBackground: "qrc:/images/back_home.svg"
     property var backgroundPlan: ({ "set": 0, "label": "Korvan", "mainBackgrounds": [], "viewBackImages": [] })
-    property bool pcMuted: false
+    // The Stream Deck link holds the output to the computer muted.
+    property bool pcMuted: streamDeckAssistant.link?.pcMute ?? false
     // SAVE in the exit question: the window closes once the unit has stored the edits.
     property bool savingToQuit: false
 
+    // The views and the guide are made after the first frame, one per event-loop turn, behind the
+    // splash: the window shows at once and the splash animates while they are built.
+    property int loadedStage: 0
+    readonly property int stageCount: 8
+    readonly property bool contentReady: loadedStage >= stageCount
+    readonly property var homeView: homeLoader.item
+    readonly property var micSettingView: micSettingLoader.item
+    readonly property var micFxView: micFxLoader.item
+    readonly property var gameFxView: gameFxLoader.item
+    readonly property var headPhoneMonitorView: headPhoneMonitorLoader.item
+    readonly property var streamOutputMixerView: streamOutputMixerLoader.item
+    readonly property var settingsView: settingsLoader.item
     readonly property var views: [homeView, micSettingView, micFxView, gameFxView, headPhoneMonitorView,
         streamOutputMixerView, settingsView]
     readonly property var guideFlags: ["homeGuide", "micSettingsGuide", "micFxGuide", "gameFxGuide",
@@ -69,6 +82,16 @@ Window {
                                           PXApplication.screenHeight))
             scaleSize = 1.0
         applyBackground()
+        settings.lineOpacity = 0
+        Style.current.lineOpacity = 0
+        if (settings.labelOpacity >= 0)
+            Style.current.labelOpacity = settings.labelOpacity
+        PXApplication.meterType = settings.meterType
+        PXApplication.micEffectOnf = settings.micEffectOnf
+    }
+
+    // The views' own remembered answers, once they exist.
+    function loadViewSettings() {
         for (const view of views)
             view.notNextChangeState(settings.notNextEndSaveTo)
         micSettingView.notNextPreset = settings.notNextEndSavePresetMicEq
@@ -80,12 +103,18 @@ Window {
         headPhoneMonitorView.notNextDeleteChangeState(settings.notNextEndEditDeleteHPMoni)
         headPhoneMonitorView.notNextExportChangeState(settings.notNextEndEditExportHPMoni)
         streamOutputMixerView.notNextCopyrightChangeState(settings.notNextEndCopyright)
-        settings.lineOpacity = 0
-        Style.current.lineOpacity = 0
-        if (settings.labelOpacity >= 0)
-            Style.current.labelOpacity = settings.labelOpacity
-        PXApplication.meterType = settings.meterType
-        PXApplication.micEffectOnf = settings.micEffectOnf
+    }
+
+    // Every view exists: they take their settings and catch up with a unit that came meanwhile.
+    function contentLoaded() {
+        loadViewSettings()
+        homeView.updateLogoVersionPosition(backgroundPlan.label)
+        if (instanceValid) {
+            homeView.updateFirmwareVer()
+            if (splashComplete)
+                editorInitialisation()
+            refreshData()
+        }
     }
 
     function saveSettings() {
@@ -93,6 +122,20 @@ Window {
         settings.currentLanguage = language.currentLanguage
         settings.scaleSize = Math.round(scaleSize * 100)
         storeBackground()
+        if (contentReady)
+            saveViewSettings()
+        settings.screenName = mainWindow.screen.name + ":" + mainWindow.screen.serialNumber
+        settings.x = x
+        settings.y = y
+        settings.labelOpacity = Style.current.labelOpacity
+        settings.lineOpacity = Style.current.lineOpacity
+        settings.highlightColor = Style.current.venderColor.toString()
+        settings.meterType = PXApplication.meterType
+        settings.micEffectOnf = PXApplication.micEffectOnf
+        settings.sync()
+    }
+
+    function saveViewSettings() {
         settings.notNextEndSaveTo = homeView.notNext
         settings.notNextEndSavePresetMicEq = micSettingView.notNextPreset
         settings.notNextEndSavePresetVoice = micFxView.notNextPreset
@@ -103,13 +146,13 @@ Window {
         settings.notNextEndEditDeleteHPMoni = headPhoneMonitorView.notNextDelete
         settings.notNextEndEditExportHPMoni = headPhoneMonitorView.notNextExport
         settings.notNextEndCopyright = streamOutputMixerView.notNextCopyright
-        settings.screenName = mainWindow.screen.name + ":" + mainWindow.screen.serialNumber
-        settings.labelOpacity = Style.current.labelOpacity
-        settings.lineOpacity = Style.current.lineOpacity
-        settings.highlightColor = Style.current.venderColor.toString()
-        settings.meterType = PXApplication.meterType
-        settings.micEffectOnf = PXApplication.micEffectOnf
-        settings.sync()
+    }
+
+    // The settings view's background choice: shown and stored at once.
+    function chooseBackground(path) {
+        chosenBackground = path
+        storeBackground()
+        applyBackground()
     }
 
     function storeBackground() {
@@ -166,9 +209,8 @@ Window {
 
     function applyBackground() {
         backgroundPlan = Style.distribute(chosenBackground, bridge.productId() === ProductID.PID_PX02 ? 0 : PXApplication.modelID)
-        for (let i = 0; i < views.length; ++i)
-            views[i].backImage = backgroundPlan.viewBackImages[i]
-        homeView.updateLogoVersionPosition(backgroundPlan.label)
+        if (homeView)
+            homeView.updateLogoVersionPosition(backgroundPlan.label)
     }
 
     function modelIdAnswered(modelID) {
@@ -203,13 +245,14 @@ Window {
         // Adopting a unit reports more than once (again when its firmware versions arrive): only
         // a change of state counts, but the firmware line follows every report.
         if (valid === instanceValid) {
-            if (valid)
+            if (valid && contentReady)
                 homeView.updateFirmwareVer()
             return
         }
         instanceValid = valid
         if (valid) {
-            homeView.updateFirmwareVer()
+            if (contentReady)
+                homeView.updateFirmwareVer()
             if (splashComplete)
                 editorInitialisation()
             Style.current.productID = bridge.productId()
@@ -222,7 +265,8 @@ Window {
     }
 
     function editorInitialisation() {
-        homeView.chanegeMonitorSelect()
+        if (contentReady)
+            homeView.chanegeMonitorSelect()
     }
 
     // The wait view came up: everything open closes and the editor returns home.
@@ -235,14 +279,18 @@ Window {
     }
 
     function closeConfirmations() {
-        for (const view of views)
-            view.closeConfirmation()
+        if (contentReady) {
+            for (const view of views)
+                view.closeConfirmation()
+        }
         streamingMonitorQuestion.close()
         listEditQuestion.close()
         pcMuteQuestion.close()
     }
 
     function refreshData() {
+        if (!contentReady)
+            return
         PXApplication.loadingPreset = true
         micSettingView.selectLoadPreset(false)
         micFxView.selectLoadPreset(false)
@@ -280,11 +328,11 @@ Window {
     }
 
     function anyUnsaved() {
-        return views.some(view => view.updateButton())
+        return contentReady && views.some(view => view.updateButton())
     }
 
     function anyConfirmationOpen() {
-        return views.some(view => view.confirmationOpened || view.confirmationOpeneds === true)
+        return contentReady && views.some(view => view.confirmationOpened || view.confirmationOpeneds === true)
                || streamingMonitorQuestion.visible || listEditQuestion.visible || pcMuteQuestion.visible
                || exitQuestion.visible
     }
@@ -300,11 +348,13 @@ Window {
     // ---- Closing
 
     function requestClose(close) {
-        const editScreenOpen = checkSetting && [micSettingView, micFxView, gameFxView, headPhoneMonitorView]
+        const editScreenOpen = checkSetting && contentReady && [micSettingView, micFxView, gameFxView, headPhoneMonitorView]
             .some(view => view.closeSetting())
-        const step = CloseSequence.decide(closed, checkSetting, busy.running || splash.visible || anyConfirmationOpen(),
+        const step = CloseSequence.decide(closed, checkSetting, busy.running || splash.visible || !contentReady || anyConfirmationOpen(),
                                           editScreenOpen, false, false, settings.notNextPcMute)
         close.accepted = step === CloseSequence.Accept
+        if (step === CloseSequence.Accept && contentReady)
+            saveSettings()
         if (step === CloseSequence.Accept || step === CloseSequence.Refuse || step === CloseSequence.CloseEditScreen)
             return
         terminating = true
@@ -319,6 +369,8 @@ Window {
     }
 
     function abandonEdits() {
+        if (!contentReady)
+            return
         for (const view of [micSettingView, micFxView, gameFxView, headPhoneMonitorView])
             view.terminate()
         streamOutputMixerView.monitorOff()
@@ -333,11 +385,15 @@ Window {
         closed = true
     }
 
+    // An edit screen that kept the window open has been dealt with: ask again.
+    function closeAfterEditScreen() {
+        checkSetting = false
+        close()
+    }
+
     // ---- Busy
 
     function setBusy(flag) {
-        settingsView.lockSaveTo = flag
-        sideMenu.lockSaveTo = flag
         busy.running = flag
         PXApplication.blockAllCommand = flag
         if (flag)
@@ -372,8 +428,10 @@ Window {
     }
     onViewIndexChanged: {
         guideRule(viewIndex)
-        views[viewIndex].forceActiveFocus()
+        if (contentReady)
+            views[viewIndex].forceActiveFocus()
     }
+    onFrameSwapped: if (loadedStage === 0) stageTimer.start()
     onClosing: close => requestClose(close)
 
     Component.onCompleted: {
@@ -382,6 +440,7 @@ Window {
         firstStart()
         loadSettings()
         splash.opacity = 1
+        firstFrameFallback.start()
     }
 
     Settings {
@@ -480,9 +539,11 @@ Window {
                 mainWindow.close()
                 return
             }
-            homeView.updateMeter()
-            micSettingView.updateMeter()
-            streamOutputMixerView.updateMeter()
+            if (!mainWindow.contentReady)
+                return
+            mainWindow.homeView.updateMeter()
+            mainWindow.micSettingView.updateMeter()
+            mainWindow.streamOutputMixerView.updateMeter()
         }
     }
 
@@ -490,9 +551,32 @@ Window {
         id: busyTimer
         interval: 1500
         onTriggered: {
-            gameFxView.restoring = false
+            if (mainWindow.contentReady)
+                mainWindow.gameFxView.restoring = false
             mainWindow.setBusy(false)
         }
+    }
+
+    // Builds the next lazily made layer on each turn of the event loop.
+    Timer {
+        id: stageTimer
+        interval: 1
+        repeat: true
+        onTriggered: {
+            firstFrameFallback.stop()
+            ++mainWindow.loadedStage
+            if (mainWindow.contentReady) {
+                stop()
+                mainWindow.contentLoaded()
+            }
+        }
+    }
+    // A window that shows no frame (minimised, or on a platform that draws none) still gets its
+    // content.
+    Timer {
+        id: firstFrameFallback
+        interval: 500
+        onTriggered: if (mainWindow.loadedStage === 0) stageTimer.start()
     }
 
     Timer {
@@ -522,19 +606,23 @@ Window {
         source: mainWindow.viewIndex < mainWindow.backgroundPlan.mainBackgrounds.length
                 ? mainWindow.backgroundPlan.mainBackgrounds[mainWindow.viewIndex] : ""
         sourceSize: Qt.size(960 * mainWindow.scaleSize, 540 * mainWindow.scaleSize)
+        asynchronous: true
 
         // A click on the background takes the focus away from any text box.
         MouseArea {
             anchors.fill: parent
-            onClicked: mainWindow.views[mainWindow.viewIndex].forceActiveFocus()
+            onClicked: if (mainWindow.contentReady) mainWindow.views[mainWindow.viewIndex].forceActiveFocus()
         }
     }
 
-    SideMenu {
-        id: sideMenu
-        visible: mainWindow.splashComplete
-        currentIndex: mainWindow.viewIndex
-        onSelected: index => mainWindow.selectView(index)
+    Loader {
+        active: mainWindow.loadedStage > 0
+        sourceComponent: SideMenu {
+            visible: mainWindow.splashComplete
+            currentIndex: mainWindow.viewIndex
+            lockSaveTo: busy.running
+            onSelected: index => mainWindow.selectView(index)
+        }
     }
 
     // The licensed edition's ornament beside the selected tab.
@@ -544,98 +632,117 @@ Window {
         y: [8, 65, 114, 163, 212, 261, 329][mainWindow.viewIndex]
         width: 74
         height: 109
-        source: "qrc:/images/Vega_svg/wisp_tab.svg"
+        source: visible ? "qrc:/images/Vega_svg/wisp_tab.svg" : ""
         sourceSize: Qt.size(148, 218)
     }
 
-    HomeView {
-        id: homeView
-        visible: mainWindow.viewIndex === 0 && mainWindow.splashComplete
-        // Its "MIC SETTINGS" and "MIC MONITOR LEVEL" buttons switch without the menu's checks.
-        onSelectView: index => mainWindow.viewIndex = index
-        toolTipOn: mainWindow.toolTipOn
-        xScale: mainWindow.scaleSize
-        yScale: mainWindow.scaleSize
-        deActive: !mainWindow.active
-        onBusySaveTo: mainWindow.setBusy(true)
-    }
-    MicSettingView {
-        id: micSettingView
-        visible: mainWindow.viewIndex === 1
-        toolTipOn: mainWindow.toolTipOn
-        xScale: mainWindow.scaleSize
-        yScale: mainWindow.scaleSize
-        deActive: !mainWindow.active
-        onBusySaveTo: mainWindow.setBusy(true)
-        onOpenSaveToPopup_Setting: {
-            mainWindow.checkSetting = false
-            mainWindow.close()
+    Loader {
+        id: homeLoader
+        active: mainWindow.loadedStage > 1
+        sourceComponent: HomeView {
+            visible: mainWindow.viewIndex === 0 && mainWindow.splashComplete
+            backImage: mainWindow.backgroundPlan.viewBackImages[0] ?? ""
+            // Its "MIC SETTINGS" and "MIC MONITOR LEVEL" buttons switch without the menu's checks.
+            onSelectView: index => mainWindow.viewIndex = index
+            toolTipOn: mainWindow.toolTipOn
+            xScale: mainWindow.scaleSize
+            yScale: mainWindow.scaleSize
+            deActive: !mainWindow.active
+            onBusySaveTo: mainWindow.setBusy(true)
         }
     }
-    MicFxView {
-        id: micFxView
-        visible: mainWindow.viewIndex === 2
-        toolTipOn: mainWindow.toolTipOn
-        xScale: mainWindow.scaleSize
-        yScale: mainWindow.scaleSize
-        deActive: !mainWindow.active
-        onBusySaveTo: mainWindow.setBusy(true)
-        onOpenSaveToPopup_Setting: {
-            mainWindow.checkSetting = false
-            mainWindow.close()
+    Loader {
+        id: micSettingLoader
+        active: mainWindow.loadedStage > 2
+        sourceComponent: MicSettingView {
+            visible: mainWindow.viewIndex === 1
+            backImage: mainWindow.backgroundPlan.viewBackImages[1] ?? ""
+            toolTipOn: mainWindow.toolTipOn
+            xScale: mainWindow.scaleSize
+            yScale: mainWindow.scaleSize
+            deActive: !mainWindow.active
+            onBusySaveTo: mainWindow.setBusy(true)
+            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
         }
     }
-    GameFxView {
-        id: gameFxView
-        visible: mainWindow.viewIndex === 3
-        toolTipOn: mainWindow.toolTipOn
-        xScale: mainWindow.scaleSize
-        yScale: mainWindow.scaleSize
-        deActive: !mainWindow.active
-        onBusySaveTo: mainWindow.setBusy(true)
-        onOpenSaveToPopup_Setting: {
-            mainWindow.checkSetting = false
-            mainWindow.close()
+    Loader {
+        id: micFxLoader
+        active: mainWindow.loadedStage > 3
+        sourceComponent: MicFxView {
+            visible: mainWindow.viewIndex === 2
+            backImage: mainWindow.backgroundPlan.viewBackImages[2] ?? ""
+            toolTipOn: mainWindow.toolTipOn
+            xScale: mainWindow.scaleSize
+            yScale: mainWindow.scaleSize
+            deActive: !mainWindow.active
+            onBusySaveTo: mainWindow.setBusy(true)
+            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
         }
     }
-    HeadPhoneMonitorView {
-        id: headPhoneMonitorView
-        visible: mainWindow.viewIndex === 4
-        toolTipOn: mainWindow.toolTipOn
-        xScale: mainWindow.scaleSize
-        yScale: mainWindow.scaleSize
-        deActive: !mainWindow.active
-        onBusySaveTo: mainWindow.setBusy(true)
-        onOpenSaveToPopup_Setting: {
-            mainWindow.checkSetting = false
-            mainWindow.close()
+    Loader {
+        id: gameFxLoader
+        active: mainWindow.loadedStage > 4
+        sourceComponent: GameFxView {
+            visible: mainWindow.viewIndex === 3
+            backImage: mainWindow.backgroundPlan.viewBackImages[3] ?? ""
+            toolTipOn: mainWindow.toolTipOn
+            xScale: mainWindow.scaleSize
+            yScale: mainWindow.scaleSize
+            deActive: !mainWindow.active
+            onBusySaveTo: mainWindow.setBusy(true)
+            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
         }
     }
-    StreamOutputMixerView {
-        id: streamOutputMixerView
-        visible: mainWindow.viewIndex === 5
-        toolTipOn: mainWindow.toolTipOn
-        xScale: mainWindow.scaleSize
-        yScale: mainWindow.scaleSize
-        deActive: !mainWindow.active
-        onBusySaveTo: mainWindow.setBusy(true)
+    Loader {
+        id: headPhoneMonitorLoader
+        active: mainWindow.loadedStage > 5
+        sourceComponent: HeadPhoneMonitorView {
+            visible: mainWindow.viewIndex === 4
+            backImage: mainWindow.backgroundPlan.viewBackImages[4] ?? ""
+            toolTipOn: mainWindow.toolTipOn
+            xScale: mainWindow.scaleSize
+            yScale: mainWindow.scaleSize
+            deActive: !mainWindow.active
+            onBusySaveTo: mainWindow.setBusy(true)
+            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
+        }
     }
-    SettingsView {
-        id: settingsView
-        visible: mainWindow.viewIndex === 6
-        toolTipOn: mainWindow.toolTipOn
-        xScale: mainWindow.scaleSize
-        yScale: mainWindow.scaleSize
-        deActive: !mainWindow.active
-        onBusySaveTo: mainWindow.setBusy(true)
+    Loader {
+        id: streamOutputMixerLoader
+        active: mainWindow.loadedStage > 6
+        sourceComponent: StreamOutputMixerView {
+            visible: mainWindow.viewIndex === 5
+            backImage: mainWindow.backgroundPlan.viewBackImages[5] ?? ""
+            toolTipOn: mainWindow.toolTipOn
+            xScale: mainWindow.scaleSize
+            yScale: mainWindow.scaleSize
+            deActive: !mainWindow.active
+            onBusySaveTo: mainWindow.setBusy(true)
+        }
+    }
+    Loader {
+        id: settingsLoader
+        active: mainWindow.loadedStage > 6
+        sourceComponent: SettingsView {
+            visible: mainWindow.viewIndex === 6
+            backImage: mainWindow.backgroundPlan.viewBackImages[6] ?? ""
+            lockSaveTo: busy.running
+            toolTipOn: mainWindow.toolTipOn
+            xScale: mainWindow.scaleSize
+            yScale: mainWindow.scaleSize
+            deActive: !mainWindow.active
+            onBusySaveTo: mainWindow.setBusy(true)
+        }
     }
 
-    GuideOverlay {
-        id: guide
-        objectName: "guideOverlay"
-        button: guideButton
-        viewIndex: mainWindow.viewIndex
-        productID: Style.current.productID
+    Loader {
+        active: mainWindow.loadedStage > 7
+        sourceComponent: GuideOverlay {
+            objectName: "guideOverlay"
+            button: guideButton
+            viewIndex: mainWindow.viewIndex
+            productID: Style.current.productID
+        }
     }
     GuideButton {
         id: guideButton
@@ -646,9 +753,87 @@ Window {
     }
 
     // The Stream Deck link and the meter window come with their own documents.
+    // The link is loaded at the end of the splash or by the unit's model-ID answer and kept to the
+    // end; it is told the model number, the busy state and when to send everything again, and
+    // the main window shows the notices about its mutes of the output to the computer.
     Loader {
         id: streamDeckAssistant
+        readonly property StreamDeckAssistant link: item as StreamDeckAssistant
         active: false
+        sourceComponent: Component {
+            StreamDeckAssistant {}
+        }
+
+        function unmuted() {
+            if (!unmutedNotice.visible)
+                unmutedNotice.open()
+        }
+
+        Connections {
+            target: splashTimer
+            function onTriggered() { streamDeckAssistant.active = true }
+        }
+        Connections {
+            target: bridge
+            function onRecievedModelIDRequestSignals(modelID) {
+                streamDeckAssistant.active = true
+                const step = StyleRules.modelStep(modelID, bridge.productId() === ProductID.PID_PX02, "", "")
+                if (step.modelNumber > 0)
+                    streamDeckAssistant.link.sendModel(step.modelNumber)
+            }
+        }
+        Connections {
+            target: mainWindow
+            function onInstanceValidChanged() {
+                if (mainWindow.instanceValid)
+                    streamDeckAssistant.link?.refresh()
+            }
+            // The close sequence clears the flag to release the mute.
+            function onPcMutedChanged() {
+                const link = streamDeckAssistant.link
+                if (!mainWindow.pcMuted && link && link.isPcMute())
+                    link.offPcMute()
+            }
+        }
+        Connections {
+            target: waitView
+            function onVisibleChanged() {
+                const link = streamDeckAssistant.link
+                if (!link)
+                    return
+                if (!waitView.visible) {
+                    link.refresh()
+                    return
+                }
+                link.sendModel(0)
+                if (link.isPcMute()) {
+                    link.offPcMuteMessage()
+                    streamDeckAssistant.unmuted()
+                }
+            }
+        }
+        Connections {
+            target: streamDeckAssistant.link
+            // The registration itself reports model 0 while the wait view is up.
+            function onIsConnectedChanged() {
+                const link = streamDeckAssistant.link
+                if (link.isConnected && waitView.visible && link.modelType !== 0)
+                    link.sendModel(0)
+            }
+        }
+        Connections {
+            target: PXApplication
+            function onBlockAllCommandChanged() {
+                streamDeckAssistant.link?.sendBusy(PXApplication.blockAllCommand)
+            }
+            function onStreamDeckConnectedChanged() {
+                const link = streamDeckAssistant.link
+                if (link && !PXApplication.streamDeckConnected && link.isPcMute()) {
+                    link.offPcMute()
+                    streamDeckAssistant.unmuted()
+                }
+            }
+        }
     }
     Loader {
         id: meterWindow
@@ -721,7 +906,7 @@ Window {
         }
         onClickedRbuttonChanged: {
             mainWindow.abandonEdits()
-            homeView.sendSaveConfig()
+            mainWindow.homeView.sendSaveConfig()
             mainWindow.saveSettings()
             mainWindow.savingToQuit = true
             mainWindow.setBusy(true)
@@ -796,6 +981,7 @@ Window {
 
     Shortcut {
         sequences: [StandardKey.NextChild]
+        enabled: mainWindow.contentReady
         onActivated: {
             guideButton.checked = false
             mainWindow.selectView((mainWindow.viewIndex + 1) % 7)
@@ -803,10 +989,12 @@ Window {
     }
     Shortcut {
         sequences: [StandardKey.Save]
-        onActivated: if (mainWindow.anyUnsaved()) homeView.save()
+        enabled: mainWindow.contentReady
+        onActivated: if (mainWindow.anyUnsaved()) mainWindow.homeView.save()
     }
     Shortcut {
         sequence: "Ctrl+H"
+        enabled: mainWindow.contentReady
         onActivated: mainWindow.selectView(0)
     }
     Repeater {
@@ -816,7 +1004,8 @@ Window {
             Shortcut {
                 sequence: String(index + 1)
                 autoRepeat: false
-                onActivated: if (gameFxView.editIndex === -1) homeView.switchingPreset(index)
+                enabled: mainWindow.contentReady
+                onActivated: if (mainWindow.gameFxView.editIndex === -1) mainWindow.homeView.switchingPreset(index)
             }
         }
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the controller against a bare Qt Quick window, side by side in one run, under a private
-# X server with Mesa's software GL: process start → window mapped (median of 5), peak RSS after
+# X server with Mesa's software GL: process start → first frame (median of 5), peak RSS after
 # start-up, and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
 # Quick's software renderer). Build first (tools/build.sh).
 set -euo pipefail
@@ -17,17 +17,17 @@ timeout 30 bash -c "until grep -q ' on ' '$bus/pxsim.log'; do sleep 0.1; done"
 printf 'import QtQuick\nWindow { width: 960; height: 540; visible: true; title: "Bare Window" }\n' > "$work/bare.qml"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# Starts a program, waits until its window is mapped and prints the milliseconds that took;
-# the program's process id goes to $work/pid.
-mapped() { # title command...
-  local title=$1
-  shift
-  local start
-  start=$(date +%s%N)
-  "$@" > /dev/null 2>&1 &
+# The render loop logs every frame; with the process-relative time in the message pattern the
+# first such line is the time from process start to the first frame, free of any polling.
+printf '[Rules]\nqt.scenegraph.time.renderloop=true\n' > "$work/logging.ini"
+export QT_LOGGING_CONF="$work/logging.ini" QT_MESSAGE_PATTERN='%{time process} %{message}'
+# Starts a program, waits for its first frame and prints the milliseconds from process start to
+# that frame; the program's process id goes to $work/pid.
+first_frame() { # command...
+  "$@" > /dev/null 2> "$work/frames.log" &
   echo $! > "$work/pid"
-  xdotool search --sync --onlyvisible --name "$title" > /dev/null
-  echo $(( ($(date +%s%N) - start) / 1000000 ))
+  timeout 60 bash -c "until grep -q 'frame rendered' '$work/frames.log'; do sleep 0.05; done"
+  awk '/frame rendered/ { printf "%d\n", $1 * 1000; exit }' "$work/frames.log"
 }
 # Peak RSS in MB of the program last started (after it settled), then ends it.
 finish() { # measure
@@ -37,20 +37,25 @@ finish() { # measure
   kill -9 "$pid"; wait "$pid" 2>/dev/null || true
 }
 
+# The controller starts as it does every day after the first: a settings file from an earlier
+# run (the first start's one-off work copies the starter presets).
+home=$(mktemp -d)
+HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller > /dev/null
+finish no
 controller=() bare=()
 for i in 1 2 3 4 5; do
-  home=$(mktemp -d)
-  controller+=("$(HOME="$home" PX_VIRTUAL_BUS="$bus" mapped "Korvan PX Controller" build/bin/px-controller)")
+  controller+=("$(HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller)")
   rss=$(finish "$([ "$i" = 5 ] && echo yes || echo no)")
   [ -n "$rss" ] && rss_controller=$rss
-  rm -rf "$home"
-  bare+=("$(mapped "Bare Window" /usr/lib/qt6/bin/qml "$work/bare.qml")")
+  bare+=("$(first_frame /usr/lib/qt6/bin/qml "$work/bare.qml")")
   rss=$(finish "$([ "$i" = 5 ] && echo yes || echo no)")
   [ -n "$rss" ] && rss_bare=$rss
 done
+rm -rf "$home"
+unset QT_LOGGING_CONF QT_MESSAGE_PATTERN
 c=$(printf '%s\n' "${controller[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
-echo "start to window: controller ${c} ms, bare window ${b} ms ($(awk "BEGIN { printf \"%.2f\", $c / $b }") x)"
+echo "start to first frame: controller ${c} ms, bare window ${b} ms ($(awk "BEGIN { printf \"%.2f\", $c / $b }") x)"
 echo "peak RSS: controller ${rss_controller} MB, bare window ${rss_bare} MB"
 
 home=$(mktemp -d)

@@ -27,7 +27,7 @@ packages=(
   # icon glyphs taken into the resources at build time (the artwork's glyph icons)
   fonts-materialdesignicons-webfont
   # X server, software GL and window tools for the tests that need real windows
-  xvfb xauth libgl1-mesa-dri openbox xdotool wmctrl x11-utils
+  xvfb xauth libgl1-mesa-dri openbox xdotool wmctrl x11-utils x11-xserver-utils
 )
 
 missing=()
