@@ -662,6 +662,13 @@ Specify a different folder</translation>
     </message>
 </context>
 <context>
+    <name>UserPresetView</name>
+    <message>
+        <source>15300030</source>
+        <translation>Not imported (not a preset of this kind, or damaged): %1</translation>
+    </message>
+</context>
+<context>
     <name>VoiceChangerPopup</name>
     <message>
         <source>15300007</source>

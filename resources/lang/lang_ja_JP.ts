@@ -662,6 +662,13 @@
     </message>
 </context>
 <context>
+    <name>UserPresetView</name>
+    <message>
+        <source>15300030</source>
+        <translation>インポートされませんでした（この種類のプリセットではないか、破損しています）：%1</translation>
+    </message>
+</context>
+<context>
     <name>VoiceChangerPopup</name>
     <message>
         <source>15300007</source>

@@ -662,6 +662,13 @@
     </message>
 </context>
 <context>
+    <name>UserPresetView</name>
+    <message>
+        <source>15300030</source>
+        <translation>未导入（不是此类预设，或文件已损坏）：%1</translation>
+    </message>
+</context>
+<context>
     <name>VoiceChangerPopup</name>
     <message>
         <source>15300007</source>

@@ -61,6 +61,8 @@ QtObject {
     property color titleButtonColor
     property color titleButtonPressedColor
     property color waitBoxColor
+    // The preset grid's scroll bar.
+    property color presetScrollBarColor: "#666666"
 
     // Edit screen backgrounds: the current ones, and one entry per background set
     property string micEqBack
