@@ -500,6 +500,13 @@ assign to the button</translation>
     </message>
 </context>
 <context>
+    <name>PresetEqSettingView</name>
+    <message>
+        <source>15300007</source>
+        <translation>%1 was changed while editing the Effect, and the edit was discarded.</translation>
+    </message>
+</context>
+<context>
     <name>SaveMessagePopup</name>
     <message>
         <source>15100001</source>

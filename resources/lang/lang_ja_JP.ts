@@ -500,6 +500,13 @@
     </message>
 </context>
 <context>
+    <name>PresetEqSettingView</name>
+    <message>
+        <source>15300007</source>
+        <translation>エフェクトの編集中に%1が変更されたため、編集内容は破棄されました。</translation>
+    </message>
+</context>
+<context>
     <name>SaveMessagePopup</name>
     <message>
         <source>15100001</source>

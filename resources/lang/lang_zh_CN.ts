@@ -500,6 +500,13 @@
     </message>
 </context>
 <context>
+    <name>PresetEqSettingView</name>
+    <message>
+        <source>15300007</source>
+        <translation>编辑效果时%1被更改，编辑内容已被放弃。</translation>
+    </message>
+</context>
+<context>
     <name>SaveMessagePopup</name>
     <message>
         <source>15100001</source>

@@ -61,6 +61,17 @@ QtObject {
     property color titleButtonColor
     property color titleButtonPressedColor
     property color waitBoxColor
+    // The EQ edit screens: the response curve while the EQ is off (stroke and fill), a single
+    // band's curve, the graph's outline, grid lines and labels, the handles' shadow, the strips'
+    // guide lines and the fixed shelf mark of a ten-band EQ.
+    property color eqCurveOffColor: "#a0d8ffb0"
+    property color eqFillOffColor: "#40d8ffb0"
+    property color eqBandCurveColor: "#cccccc"
+    property color eqGraphBorderColor: "#444444"
+    property color eqGridColor: "white"
+    property color eqHandleShadowColor: "#a0000000"
+    property color eqGuideLineColor: "#666666"
+    property color eqShelfMarkColor: "black"
     // The preset grid's scroll bar.
     property color presetScrollBarColor: "#666666"
 
