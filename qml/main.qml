@@ -10,6 +10,7 @@ import view
 import view.common
 import view.common.style
 import view.detail.guide
+import view.detail.pxmeter
 
 // The main window: the one device model, the persistent settings, start-up, placement and scale,
 // device arrival and removal, the style of the connected unit, navigation, the close sequence, the
@@ -835,9 +836,31 @@ Window {
             }
         }
     }
-    Loader {
+    // The meter tab (over the views, whose hover it keeps) and the meter window.
+    PXMeterMenu {
+        id: meterTab
+        objectName: "meterTab"
+        x: 1
+        y: 488
+        visible: mainWindow.splashComplete
+        xScale: mainWindow.scaleSize
+    }
+    PXMeterHost {
         id: meterWindow
-        active: false
+        objectName: "meterHost"
+        tab: meterTab
+        settings: settings
+        bridge: bridge
+        mainWindow: mainWindow
+        scaleSize: mainWindow.scaleSize
+        placed: mainWindow.placed
+        splashComplete: mainWindow.splashComplete
+        splashShown: splash.visible
+        waitShown: waitView.visible
+        instanceValid: mainWindow.instanceValid
+        terminating: mainWindow.terminating
+        closing: mainWindow.closed
+        initialising: mainWindow.initializePXMeterWindowPosition
     }
 
     BusyOverlay {

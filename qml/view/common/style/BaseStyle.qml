@@ -61,6 +61,9 @@ QtObject {
     property color titleButtonColor
     property color titleButtonPressedColor
     property color waitBoxColor
+    // The meter tab and window: the tab's icon while the window is open, and the source word.
+    property color meterTabIconOpenColor: "#555555"
+    property color meterSourceTextColor: "#e6e6e6"
     // The EQ edit screens: the response curve while the EQ is off (stroke and fill), a single
     // band's curve, the graph's outline, grid lines and labels, the handles' shadow, the strips'
     // guide lines and the fixed shelf mark of a ten-band EQ.
