@@ -293,11 +293,11 @@ Window {
         if (!contentReady)
             return
         PXApplication.loadingPreset = true
-        micSettingView.selectLoadPreset(false)
-        micFxView.selectLoadPreset(false)
+        micSettingView.selectLoadPreset(true)
+        micFxView.selectLoadPreset(true)
         gameFxView.loadPreset(true, true, true)
         gameFxView.selectLoadPreset()
-        headPhoneMonitorView.selectLoadPreset(false)
+        headPhoneMonitorView.selectLoadPreset(true)
         PXApplication.loadingPreset = false
         bridge.dirtyUpdate()
     }

@@ -471,6 +471,14 @@ assign to the button</translation>
 <context>
     <name>MicSettingView</name>
     <message>
+        <source>15300000</source>
+        <translation>It will be stored as a Custom Preset.</translation>
+    </message>
+    <message>
+        <source>15300032</source>
+        <translation>The Custom preset could not be stored.</translation>
+    </message>
+    <message>
         <source>31000000</source>
         <translation>Cuts audio below reference level to avoid noise or mic bleed.</translation>
     </message>
@@ -666,6 +674,10 @@ Specify a different folder</translation>
     <message>
         <source>67300000</source>
         <translation>Outputs audio that is to be streamed to speakers or headphones. Use the button on the unit to select the output device to which the audio is sent.</translation>
+    </message>
+    <message>
+        <source>15400000</source>
+        <translation>Audio you stream may contain copyrighted material such as game soundtracks and music. Streaming it without the permission of its rights holders may be prohibited by law or by the terms of use of the game or service. Check the terms before you stream.</translation>
     </message>
 </context>
 <context>

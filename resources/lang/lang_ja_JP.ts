@@ -471,6 +471,14 @@
 <context>
     <name>MicSettingView</name>
     <message>
+        <source>15300000</source>
+        <translation>Customプリセットとして保存します。</translation>
+    </message>
+    <message>
+        <source>15300032</source>
+        <translation>カスタムプリセットを保存できませんでした。</translation>
+    </message>
+    <message>
         <source>31000000</source>
         <translation>基準レベルより小さい音をカットして、ノイズや周囲の音の回り込みを防ぎます。</translation>
     </message>
@@ -666,6 +674,10 @@
     <message>
         <source>67300000</source>
         <translation>配信する音声をスピーカーまたはヘッドホンに出力します。出力先は本体のボタンで選択してください。</translation>
+    </message>
+    <message>
+        <source>15400000</source>
+        <translation>配信する音声には、ゲームのサウンドや音楽など著作権で保護された素材が含まれている場合があります。権利者の許諾なく配信することは、法律やゲーム・サービスの利用規約で禁止されていることがあります。配信の前に利用規約を確認してください。</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,14 @@
 <context>
     <name>MicSettingView</name>
     <message>
+        <source>15300000</source>
+        <translation>将保存为Custom预设。</translation>
+    </message>
+    <message>
+        <source>15300032</source>
+        <translation>无法存储自定义预设。</translation>
+    </message>
+    <message>
         <source>31000000</source>
         <translation>切除低于基准电平的声音，避免噪声或麦克风串音。</translation>
     </message>
@@ -666,6 +674,10 @@
     <message>
         <source>67300000</source>
         <translation>将要直播的音频输出到扬声器或耳机。请使用设备上的按钮选择音频的输出设备。</translation>
+    </message>
+    <message>
+        <source>15400000</source>
+        <translation>直播的音频中可能包含游戏音效、音乐等受版权保护的内容。未经权利人许可进行直播，可能违反法律或游戏、服务的使用条款。直播前请确认相关条款。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,12 @@ QtObject {
     property color eqHandleShadowColor: "#a0000000"
     property color eqGuideLineColor: "#666666"
     property color eqShelfMarkColor: "black"
+    // The streaming output mixer: captions of its rows, its untinted icons, the 90 % mark between
+    // a row's meters and the strip under a row's level.
+    property color streamRowTitleColor: "#e6e6e6"
+    property color streamIconOffColor: "#999999"
+    property color streamMeterMarkColor: "#808080"
+    property color streamFaderStripColor: "black"
     // The preset grid's scroll bar.
     property color presetScrollBarColor: "#666666"
 
