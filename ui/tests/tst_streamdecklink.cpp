@@ -503,14 +503,15 @@ private slots:
 
     void k_presetKeys()
     {
-        // The mic settings key: a new name selects it, the same name switches the EQ.
-        eval(R"(PXApplication.micSettingsCurrentPreset = "Natural")");
+        // The mic settings key: a new name selects it (a preset the mic view lists), the same name
+        // switches the EQ.
+        eval(R"(PXApplication.micSettingsCurrentPreset = "Headset Mic.")");
         qsizetype from = m_received.size();
-        send("buttonUp", "inputfxpreset", payload(R"({"effect":"EQ","preset":"Radio"})"));
-        QVERIFY(!waitFor(from, "setSettings", "inputfxpreset", {{"effect", "EQ"}, {"preset", "Radio"}}).isEmpty());
-        QCOMPARE(eval("PXApplication.micSettingsCurrentPreset").toString(), QStringLiteral("Radio"));
+        send("buttonUp", "inputfxpreset", payload(R"({"effect":"EQ","preset":"Dynamic Mic."})"));
+        QVERIFY(!waitFor(from, "setSettings", "inputfxpreset", {{"effect", "EQ"}, {"preset", "Dynamic Mic."}}).isEmpty());
+        QCOMPARE(eval("PXApplication.micSettingsCurrentPreset").toString(), QStringLiteral("Dynamic Mic."));
         const int eq = current("mic_eq_onf");
-        send("buttonUp", "inputfxpreset", payload(R"({"effect":"EQ","preset":"Radio"})"));
+        send("buttonUp", "inputfxpreset", payload(R"({"effect":"EQ","preset":"Dynamic Mic."})"));
         QVERIFY(QTest::qWaitFor([&] { return current("mic_eq_onf") == (eq != 0 ? 0 : 1); }, kWaitMs));
 
         // The voice changer preset key while the voice changer is off.
