@@ -29,13 +29,14 @@ Button {
             rotation: -90
             state: GmText.Bold12p
             text: root.text
-            color: root.down ? "#e6e6e6" : "white"
+            color: root.down ? Style.current.eqButtonTextPressedColor : Style.current.eqButtonTextColor
         }
     }
 
     background: Rectangle {
         radius: 6
-        color: root.down ? "#1a1a1a" : Style.current.collabo ? Style.current.btnBackColor : "#4d4d4d"
+        color: root.down ? Style.current.eqButtonPressedColor
+                          : Style.current.collabo ? Style.current.btnBackColor : Style.current.eqButtonColor
         border.width: 1
         border.color: root.visualFocus ? Style.current.venderColor : Style.current.btnBorderColor
     }

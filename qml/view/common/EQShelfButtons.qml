@@ -32,7 +32,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         state: GmText.Bold12p
         text: root.title
-        color: root.enabled ? "white" : "#808080"
+        color: root.enabled ? Style.current.eqButtonTextColor : Style.current.eqDisabledTextColor
     }
 
     ButtonGroup {
@@ -67,12 +67,12 @@ Item {
                 anchors.centerIn: parent
                 kind: button.kind
                 mirrored: root.lowShelf && button.kind === EqShapeIcon.Shelf
-                color: button.checked ? Style.current.venderColor : "#999999"
+                color: button.checked ? Style.current.venderColor : Style.current.eqShapeOffColor
             }
         }
         background: Rectangle {
             radius: 10
-            color: button.down ? "#1a1a1a" : "#4d4d4d"
+            color: button.down ? Style.current.eqButtonPressedColor : Style.current.eqButtonColor
             border.width: button.visualFocus ? 1 : 0
             border.color: Style.current.venderColor
         }

@@ -75,6 +75,14 @@ QtObject {
     property color eqHandleShadowColor: "#a0000000"
     property color eqGuideLineColor: "#666666"
     property color eqShelfMarkColor: "black"
+    // The EQ screens' buttons (RESET, shapes): face and pressed face, caption and pressed
+    // caption, a disabled caption and an unchosen shape.
+    property color eqButtonColor: "#4d4d4d"
+    property color eqButtonPressedColor: "#1a1a1a"
+    property color eqButtonTextColor: "white"
+    property color eqButtonTextPressedColor: "#e6e6e6"
+    property color eqDisabledTextColor: "#808080"
+    property color eqShapeOffColor: "#999999"
     // The streaming output mixer: captions of its rows, its untinted icons, the 90 % mark between
     // a row's meters and the strip under a row's level.
     property color streamRowTitleColor: "#e6e6e6"
