@@ -26,6 +26,8 @@ Window {
     property bool closed: false
     property bool terminating: false
     property bool checkSetting: true
+    // While the update popup is up the unit belongs to it: the Stream Deck link is held busy.
+    readonly property bool firmwareUpdateOpen: firmwareUpdateLoader.view?.visible ?? false
     property bool toolTipOn: true
     property real scaleSize: 1.0
     property bool retryScreenChange: false
@@ -268,6 +270,9 @@ Window {
     function editorInitialisation() {
         if (contentReady)
             homeView.chanegeMonitorSelect()
+        // The update the application carries, when its main program is newer than the unit's.
+        if (firmwareUpdateLoader.view && !firmwareUpdateLoader.view.visible)
+            firmwareUpdateLoader.view.startupCheck()
     }
 
     // The wait view came up: everything open closes and the editor returns home.
@@ -396,10 +401,12 @@ Window {
 
     function setBusy(flag) {
         busy.running = flag
-        PXApplication.blockAllCommand = flag
+        PXApplication.blockAllCommand = flag || firmwareUpdateOpen
         if (flag)
             busyTimer.restart()
     }
+
+    onFirmwareUpdateOpenChanged: PXApplication.blockAllCommand = busy.running || firmwareUpdateOpen
 
     title: "Korvan PX Controller"
     color: "black"
@@ -725,6 +732,7 @@ Window {
         id: settingsLoader
         active: mainWindow.loadedStage > 6
         sourceComponent: SettingsView {
+            id: settingsViewItem
             visible: mainWindow.viewIndex === 6
             backImage: mainWindow.backgroundPlan.viewBackImages[6] ?? ""
             lockSaveTo: busy.running
@@ -733,6 +741,93 @@ Window {
             yScale: mainWindow.scaleSize
             deActive: !mainWindow.active
             onBusySaveTo: mainWindow.setBusy(true)
+            scaleSize: mainWindow.scaleSize
+            currentBackImage: mainWindow.chosenBackground
+            firmwareUpdateOpen: mainWindow.firmwareUpdateOpen
+            onScaleChosen: scale => mainWindow.scaleSize = scale
+            onBackgroundChosen: path => mainWindow.chooseBackground(path)
+            onToolTipChosen: on => {
+                mainWindow.toolTipOn = on
+                settings.toolTipOn = on
+            }
+            onBusyInitialize: mainWindow.setBusy(true)
+            onBusyRecovery: {
+                mainWindow.gameFxView.restoring = true
+                mainWindow.setBusy(true)
+            }
+            onOpenFirmwareUpdateView: {
+                const view = firmwareUpdateLoader.view
+                if (view && !view.visible) {
+                    view.modifierPressed = settingsViewItem.modifierPressed
+                    view.open()
+                }
+                settingsViewItem.resetModifier()
+            }
+            onInitOkChanged: initialiseApplication(settingsViewItem.modifierPressedAppr)
+
+            // Application initialisation: the settings back to their first values (the special
+            // form also repeats the first-start work at the next start), the style's opacities and
+            // highlight, the meter window reset, the window centred on the primary screen at 100 %.
+            function initialiseApplication(special: bool) {
+                const values = SettingsReset.resetValues(special, LanguageChoice.forSystem(), PXApplication.modelID !== 0)
+                for (const key in values)
+                    settings[key] = values[key]
+                settings.screenName = ""
+                settings.labelOpacity = Style.backup.labelOpacity
+                settings.lineOpacity = Style.backup.lineOpacity
+                settings.highlightColor = Style.backup.venderColor.toString()
+                Style.current.venderColor = Style.backup.venderColor
+                settingsViewItem.setCustomColor("")
+                mainWindow.initializePXMeterWindowPosition = true
+                mainWindow.initializePXMeterWindowPosition = false
+                mainWindow.loadSettings()
+                mainWindow.loadViewSettings()
+                const primary = Qt.application.screens[0]
+                mainWindow.x = primary.virtualX + (primary.width - mainWindow.width) / 2
+                mainWindow.y = primary.virtualY + (primary.height - mainWindow.height) / 2
+                settingsViewItem.modifierPressedAppr = false
+            }
+
+            Connections {
+                target: bridge
+                function onRecievedHDMIInfoSignals() {
+                    settingsViewItem.refreshHdmi()
+                }
+                function onInstanceAddRemovedSignals() {
+                    settingsViewItem.updateFirmwareVer()
+                }
+            }
+        }
+    }
+
+    // The firmware update popup, under the window itself so that it outlives the unit's restarts
+    // during an update. Its module comes with the settings view.
+    Loader {
+        id: firmwareUpdateLoader
+        objectName: "firmwareUpdateLoader"
+        readonly property var view: item
+        active: settingsLoader.status === Loader.Ready
+        source: "qrc:/view/detail/settings/FirmwareUpdateView.qml"
+
+        Connections {
+            target: waitView
+            function onVisibleChanged() {
+                if (waitView.visible && firmwareUpdateLoader.view)
+                    firmwareUpdateLoader.view.closeUnlessUpdating()
+            }
+        }
+        // The start-up check waits for the unit's versions; a unit that went away ends it.
+        Connections {
+            target: bridge
+            function onInstanceAddRemovedSignals() {
+                const view = firmwareUpdateLoader.view
+                if (!view)
+                    return
+                if (bridge.instanceValid())
+                    view.runPendingCheck()
+                else
+                    view.cancelCheck()
+            }
         }
     }
 

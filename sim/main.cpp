@@ -1,7 +1,7 @@
 // pxsim: a virtual PX01 or PX02 on the virtual bus (docs/pxsim.md).
 //
 //   pxsim --model PX01|PX02 [--edition 0|1|2] [--serial S] [--socket-dir D] [--state-file F]
-//         [--firmware boot=V1.00,main=V1.50.6,dice=V1.00]
+//         [--firmware boot=V1.00,main=V1.50.7,dice=V1.00]
 //   pxsim ctl [--socket-dir D] UNIT [COMMAND-JSON ...]
 
 #include "ControlChannel.h"
@@ -143,7 +143,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("state-file"), QStringLiteral("Keeps the stored settings across restarts."),
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("firmware"), QStringLiteral("Firmware versions of the parts."),
-                      QStringLiteral("list"), QStringLiteral("boot=V1.00,main=V1.50.6,dice=V1.00")});
+                      QStringLiteral("list"), QStringLiteral("boot=V1.00,main=V1.50.7,dice=V1.00")});
     parser.addOption({QStringLiteral("restart-ms"), QStringLiteral("How long a restart keeps the unit off the bus."),
                       QStringLiteral("ms"), QStringLiteral("300")});
     parser.process(app);

@@ -49,6 +49,12 @@ public slots:
         QStringList extra;
         if (const QString edition = qEnvironmentVariable("PX_TEST_EDITION"); !edition.isEmpty())
             extra << QStringLiteral("--edition") << edition;
+        // PX_TEST_UNIT_ARGS: more options for the unit, e.g. "--firmware boot=V1.00,main=V1.50.6".
+        extra << qEnvironmentVariable("PX_TEST_UNIT_ARGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // No update to offer unless a test names its update files (PX_UPDATE_DATA), so that the
+        // start-up check never opens the update popup over a view whatever firmware a unit reports.
+        if (!qEnvironmentVariableIsSet("PX_UPDATE_DATA"))
+            qputenv("PX_UPDATE_DATA", m_noUpdates.path().toLocal8Bit());
         m_unit = std::make_unique<VirtualUnitProcess>(m_bus.path(), model, QStringLiteral("0001"), extra);
         if (!m_unit->start())
             qFatal("no virtual unit");
@@ -79,6 +85,7 @@ public slots:
 private:
     QTemporaryDir m_bus;
     QTemporaryDir m_home;
+    QTemporaryDir m_noUpdates;
     std::unique_ptr<VirtualUnitProcess> m_unit;
     std::unique_ptr<UnitControl> m_control;
     InputHelper m_input;

@@ -40,13 +40,6 @@ public:
     /// The offered presets among the library's entries ({type, key, path}): entries
     /// {index, name, key, path, type} in the fixed order, the first file of each name.
     Q_INVOKABLE static QVariantList ordered(const QVariantList &libraryEntries);
-    /// The position of the entry with this name (and kind, unless `type` is 0), or -1.
-    Q_INVOKABLE static int indexOf(const QVariantList &list, const QString &name, int type = 0);
-    /// Whether two lists offer the same files under the same names in the same order.
-    Q_INVOKABLE static bool sameEntries(const QVariantList &a, const QVariantList &b);
-    /// The name in the unit's preset record (its bytes as the record accessor gives them), or
-    /// empty without a device or record.
-    Q_INVOKABLE static QString recordName(const QVariant &bytes);
     /// The step after a refresh: {action, index, overwrite}. `recordType` is the unit's record
     /// kind (1 maker, 2 user); `overWrite` whether the "Custom" file follows the unit.
     Q_INVOKABLE static QVariantMap plan(const QVariantList &list, const QString &recordName, int recordType,

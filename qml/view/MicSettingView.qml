@@ -40,7 +40,7 @@ ContentView {
     function selectLoadPreset(overWrite: bool) {
         reselecting = true
         rebuildList()
-        const recorded = MicSettingPresets.recordName(names.name())
+        const recorded = PresetEntries.recordName(names.name())
         const plan = MicSettingPresets.plan(presetModel, recorded, names.type(), overWrite)
         switch (plan.action) {
         case MicSettingPresets.Select:
@@ -53,7 +53,7 @@ ContentView {
             // A user preset whose file went missing is made again from the unit's EQ.
             GmPreset.createPreset(GmPreset.PresetType_MicInput, 1, 0, recorded, false)
             rebuildList()
-            const index = MicSettingPresets.indexOf(presetModel, recorded, 2)
+            const index = PresetEntries.indexOf(presetModel, recorded, 2)
             if (index >= 0)
                 names.setName(presetModel[index].path)
             showChoice(index)
@@ -111,12 +111,12 @@ ContentView {
     // the same name.
     function rebuildList() {
         const ordered = MicSettingPresets.ordered(GmPreset.presetList(GmPreset.PresetType_MicInput))
-        if (!MicSettingPresets.sameEntries(presetModel, ordered)) {
+        if (!PresetEntries.sameEntries(presetModel, ordered)) {
             const name = chosenName()
             presetModel = ordered
-            presetIndex = MicSettingPresets.indexOf(ordered, name)
+            presetIndex = PresetEntries.indexOf(ordered, name)
         }
-        if (!MicSettingPresets.sameEntries(PXApplication.micSettingsPresetList ?? [], ordered))
+        if (!PresetEntries.sameEntries(PXApplication.micSettingsPresetList ?? [], ordered))
             PXApplication.micSettingsPresetList = ordered
         presetList.currentIndex = presetIndex
     }
@@ -152,7 +152,7 @@ ContentView {
     function followName(name: string) {
         if (publishing)
             return
-        const index = MicSettingPresets.indexOf(presetModel, name)
+        const index = PresetEntries.indexOf(presetModel, name)
         if (index < 0) {
             // A name the list does not offer changes nothing.
             showChoice(presetIndex)
@@ -192,7 +192,7 @@ ContentView {
         }
         screen.close()
         rebuildList()
-        const index = MicSettingPresets.indexOf(presetModel, MicSettingPresets.customName())
+        const index = PresetEntries.indexOf(presetModel, MicSettingPresets.customName())
         if (index >= 0)
             choosePreset(index)
         functions.sendCheckDirty(1)

@@ -436,6 +436,14 @@ assign to the button</translation>
         <source>44000100</source>
         <translation>This adjusts the effect level of the ECHO button on the main unit.</translation>
     </message>
+    <message>
+        <source>15300031</source>
+        <translation>%1 could not be loaded: the file is not a Mic Effect preset or is damaged.</translation>
+    </message>
+    <message>
+        <source>15300032</source>
+        <translation>The Custom preset could not be stored.</translation>
+    </message>
 </context>
 <context>
     <name>MicSettingGuide</name>
@@ -564,6 +572,26 @@ Specify a different folder</translation>
     <message>
         <source>72100000</source>
         <translation>Creates a backup of the unit settings.</translation>
+    </message>
+    <message>
+        <source>15300040</source>
+        <translation>The file is not a backup of the unit settings, or it is damaged.
+The unit settings were not changed.</translation>
+    </message>
+    <message>
+        <source>15300041</source>
+        <translation>This backup was made with another model and cannot be restored to this unit.
+The unit settings were not changed.</translation>
+    </message>
+    <message>
+        <source>15300042</source>
+        <translation>Failed to read the file
+The unit settings were not changed.</translation>
+    </message>
+    <message>
+        <source>15300043</source>
+        <translation>Failed to send the settings to the unit.
+Check the connection and try again.</translation>
     </message>
     <message>
         <source>72200000</source>

@@ -436,6 +436,14 @@
         <source>44000100</source>
         <translation>本体のECHOボタンのエフェクトのレベルを調整します。</translation>
     </message>
+    <message>
+        <source>15300031</source>
+        <translation>%1を読み込めませんでした。マイクエフェクトのプリセットではないか、ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>15300032</source>
+        <translation>カスタムプリセットを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MicSettingGuide</name>
@@ -564,6 +572,26 @@
     <message>
         <source>72100000</source>
         <translation>本体の設定のバックアップを作成します。</translation>
+    </message>
+    <message>
+        <source>15300040</source>
+        <translation>このファイルは本体設定のバックアップではないか、破損しています。
+本体の設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>15300041</source>
+        <translation>このバックアップは別のモデルで作成されたため、この本体には復元できません。
+本体の設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>15300042</source>
+        <translation>ファイルを読み込めませんでした
+本体の設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>15300043</source>
+        <translation>本体に設定を送信できませんでした。
+接続を確認してもう一度お試しください。</translation>
     </message>
     <message>
         <source>72200000</source>

@@ -436,6 +436,14 @@
         <source>44000100</source>
         <translation>调整设备上ECHO按钮的效果电平。</translation>
     </message>
+    <message>
+        <source>15300031</source>
+        <translation>无法载入%1：该文件不是麦克风效果预设或已损坏。</translation>
+    </message>
+    <message>
+        <source>15300032</source>
+        <translation>无法存储自定义预设。</translation>
+    </message>
 </context>
 <context>
     <name>MicSettingGuide</name>
@@ -564,6 +572,26 @@
     <message>
         <source>72100000</source>
         <translation>创建设备设置的备份。</translation>
+    </message>
+    <message>
+        <source>15300040</source>
+        <translation>该文件不是本机设置的备份，或已损坏。
+本机设置未被更改。</translation>
+    </message>
+    <message>
+        <source>15300041</source>
+        <translation>该备份由其他型号创建，无法恢复到本机。
+本机设置未被更改。</translation>
+    </message>
+    <message>
+        <source>15300042</source>
+        <translation>无法读取该文件
+本机设置未被更改。</translation>
+    </message>
+    <message>
+        <source>15300043</source>
+        <translation>无法将设置发送到本机。
+请检查连接后重试。</translation>
     </message>
     <message>
         <source>72200000</source>

@@ -1,6 +1,7 @@
 #include "KQCompGraphCalc.h"
 #include "MicSettingCompCurve.h"
 #include "MicSettingPresets.h"
+#include "PresetEntries.h"
 
 #include <QtTest>
 
@@ -59,17 +60,17 @@ private slots:
     void indexAndSameness()
     {
         const QVariantList list = micList();
-        QCOMPARE(MicSettingPresets::indexOf(list, "Condenser Mic."), 2);
-        QCOMPARE(MicSettingPresets::indexOf(list, "Custom", 1), -1);
-        QCOMPARE(MicSettingPresets::indexOf(list, "Custom", 2), 3);
-        QCOMPARE(MicSettingPresets::indexOf(list, ""), -1);
-        QVERIFY(MicSettingPresets::sameEntries(list, micList()));
+        QCOMPARE(PresetEntries::indexOf(list, "Condenser Mic."), 2);
+        QCOMPARE(PresetEntries::indexOf(list, "Custom", 1), -1);
+        QCOMPARE(PresetEntries::indexOf(list, "Custom", 2), 3);
+        QCOMPARE(PresetEntries::indexOf(list, ""), -1);
+        QVERIFY(PresetEntries::sameEntries(list, micList()));
         QVariantList moved = micList();
         QVariantMap last = moved.takeLast().toMap();
         last.insert("path", "/u/other");
         moved.append(last);
-        QVERIFY(!MicSettingPresets::sameEntries(list, moved));
-        QVERIFY(!MicSettingPresets::sameEntries(list, list.mid(1)));
+        QVERIFY(!PresetEntries::sameEntries(list, moved));
+        QVERIFY(!PresetEntries::sameEntries(list, list.mid(1)));
     }
 
     void recordName_data()
@@ -86,7 +87,7 @@ private slots:
     {
         QFETCH(QVariant, bytes);
         QFETCH(QString, name);
-        QCOMPARE(MicSettingPresets::recordName(bytes), name);
+        QCOMPARE(PresetEntries::recordName(bytes), name);
     }
 
     void planAfterRefresh_data()

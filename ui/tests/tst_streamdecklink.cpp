@@ -118,7 +118,7 @@ private:
                         const QJsonObject &part = {})
     {
         QJsonObject found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 for (qsizetype i = from; i < m_received.size(); ++i) {
                     if (contains(m_received.at(i), event, action, part)) {
@@ -472,9 +472,9 @@ private slots:
         QVERIFY(!waitFor(from, "setList", "inputfxpreset", {{"effect", "EQ"}, {"preset", QJsonArray{"Natural", "Radio"}}}).isEmpty());
 
         eval(R"(PXApplication.micFxVoicePresetList = [{"key": "Robot"}, {"key": "Custom 1"}, {"key": "Custom 2"}])");
-        const QJsonObject voices = waitFor(from, "setList", "micfxpreset", {{"effect", "Voice Changer 1"}});
-        QCOMPARE(voices.value("payload").toObject().value("preset").toArray(),
-                 px01() ? QJsonArray({"Robot", "Custom 1", "Custom 2"}) : QJsonArray({"Robot", "Custom 1"}));
+        // The mic effect view may publish its own list meanwhile: wait for this one's message.
+        const QJsonArray voices = px01() ? QJsonArray({"Robot", "Custom 1", "Custom 2"}) : QJsonArray({"Robot", "Custom 1"});
+        QVERIFY(!waitFor(from, "setList", "micfxpreset", {{"effect", "Voice Changer 1"}, {"preset", voices}}).isEmpty());
 
         // An empty maker list sends nothing; the user list goes along only when it has entries.
         eval(R"(PXApplication.gameVenderPresetList = [])");
@@ -514,15 +514,16 @@ private slots:
         send("buttonUp", "inputfxpreset", payload(R"({"effect":"EQ","preset":"Dynamic Mic."})"));
         QVERIFY(QTest::qWaitFor([&] { return current("mic_eq_onf") == (eq != 0 ? 0 : 1); }, kWaitMs));
 
-        // The voice changer preset key while the voice changer is off.
+        // The voice changer preset key while the voice changer is off (a voice the mic effect view
+        // lists: it clears a name it does not list).
         QVERIFY(setOnUnit("pre_vic_on1", 0));
-        send("buttonDown", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Robot"})"));
+        send("buttonDown", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Radio voice"})"));
         QVERIFY(QTest::qWaitFor([&] { return current("pre_vic_on1") == 1; }, kWaitMs));
-        QCOMPARE(eval("PXApplication.micEffectVo1CurrentPreset").toString(), QStringLiteral("Robot"));
-        send("buttonUp", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Robot"})"));
+        QCOMPARE(eval("PXApplication.micEffectVo1CurrentPreset").toString(), QStringLiteral("Radio voice"));
+        send("buttonUp", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Radio voice"})"));
         // Pressed again with the same preset while on: off at the release.
-        send("buttonDown", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Robot"})"));
-        send("buttonUp", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Robot"})"));
+        send("buttonDown", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Radio voice"})"));
+        send("buttonUp", "micfxpreset", payload(R"({"effect":"Voice Changer 1","preset":"Radio voice"})"));
         QVERIFY(QTest::qWaitFor([&] { return current("pre_vic_on1") == 0; }, kWaitMs));
 
         // The headphone key: the current preset is sent.
@@ -601,6 +602,27 @@ private slots:
         QCOMPARE(current("strm_monitor"), 0);
         for (qsizetype i = from; i < after; ++i)
             QVERIFY(!contains(m_received.at(i), "connected", {}, {}));
+    }
+
+    // The firmware update popup owns the unit while it is up: the link is busy and a mic effect
+    // switch from the plug-in changes nothing; closing it frees the link.
+    void m_updatePopupHoldsTheLinkBusy()
+    {
+        QVERIFY(setOnUnit("se_onf", 0));
+        QObject *loader = m_main->findChild<QObject *>(QStringLiteral("firmwareUpdateLoader"));
+        QVERIFY(loader);
+        QVERIFY(QTest::qWaitFor([&] { return loader->property("item").value<QObject *>() != nullptr; }, kWaitMs));
+        QObject *popup = loader->property("item").value<QObject *>();
+        const qsizetype from = m_received.size();
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QCOMPARE(waitFor(from, "setBusy").value("isBusy"), QJsonValue(true));
+        QSignalSpy heard(server(), SIGNAL(messageReceived(QVariantMap)));
+        send("buttonDown", "micfxonoff", payload(R"({"effect":"SE"})"));
+        QVERIFY(QTest::qWaitFor([&] { return heard.size() == 1; }, kWaitMs));
+        const qsizetype closing = m_received.size();
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QCOMPARE(waitFor(closing, "setBusy").value("isBusy"), QJsonValue(false));
+        QCOMPARE(current("se_onf"), 0);
     }
 
     // Two plug-in connections: the replies go to the one that spoke last.

@@ -30,9 +30,9 @@ TestCase {
         tryVerify(() => bridge.instanceValid() && micLevel.isActive(), 20000)
         verify(changes.count >= 2)
         compare(bridge.productId(), ProductID.PID_PX01)
-        compare(bridge.firmwareVersion(ParameterModelBridge.MainID), "V1.50.6")
+        compare(bridge.firmwareVersion(ParameterModelBridge.MainID), "V1.50.7")
         compare(bridge.firmwareVersion(7), "")
-        compare(GmUtility.firmVersion(), "Boot: V1.00, Main: V1.50.6, Sub: V1.00")
+        compare(GmUtility.firmVersion(), "Boot: V1.00, Main: V1.50.7, Sub: V1.00")
         compare(GmUtility.driverVersion(), "1.2.0")
         // The HDMI report asked for at adoption: 1080p at 60 Hz, 7.1.
         tryVerify(() => GmHdmiInfo.resolution() === "1080p", 20000)

@@ -83,14 +83,31 @@ QtObject {
     property color eqButtonTextPressedColor: "#e6e6e6"
     property color eqDisabledTextColor: "#808080"
     property color eqShapeOffColor: "#999999"
+    // The preset grid's scroll bar.
+    property color presetScrollBarColor: "#666666"
+    // The mic effect view: the PX02 button's connector to the chosen and the other branch, the
+    // panel titles, a stage title while its stage is on (tab not chosen) and off, the unchosen
+    // type of a stage that is on and off, and the labels of a fader's own scale.
+    property color micFxBranchOnColor: "#808080"
+    property color micFxBranchOffColor: "black"
+    property color micFxTitleColor: "#e6e6e6"
+    property color micFxStageOnColor: "white"
+    property color micFxStageOffColor: "#666666"
+    property color micFxTypeOffColor: "#b3b3b3"
+    property color micFxTypeDisabledColor: "#333333"
+    property color micFxScaleLabelColor: "#cccccc"
+    // The settings view and its popups: the unselected tab's caption, the popups' texts, and the
+    // firmware update bar's track and fill.
+    property color settingsTabOffColor: "#e6e6e6"
+    property color popupTextColor: "#e6e6e6"
+    property color updateTrackColor: "black"
+    property color updateFillColor: "#7ac943"
     // The streaming output mixer: captions of its rows, its untinted icons, the 90 % mark between
     // a row's meters and the strip under a row's level.
     property color streamRowTitleColor: "#e6e6e6"
     property color streamIconOffColor: "#999999"
     property color streamMeterMarkColor: "#808080"
     property color streamFaderStripColor: "black"
-    // The preset grid's scroll bar.
-    property color presetScrollBarColor: "#666666"
 
     // Edit screen backgrounds: the current ones, and one entry per background set
     property string micEqBack

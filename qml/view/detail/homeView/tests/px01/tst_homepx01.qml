@@ -188,7 +188,7 @@ Item {
             tryVerify(() => GmUtility.firmVersion() !== "", 20000)
             home.updateFirmwareVer()
             compare(item("firmwareVersion").text, "Firmware : " + GmUtility.firmVersion())
-            verify(item("firmwareVersion").text.indexOf("V1.50.6") > 0)
+            verify(item("firmwareVersion").text.indexOf("V1.50.7") > 0)
         }
 
         // Held at -12.0 dB: both meters lit to the same width through the low zone into OK.
