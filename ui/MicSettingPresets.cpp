@@ -40,7 +40,7 @@ QVariantMap MicSettingPresets::plan(const QVariantList &list, const QString &rec
 {
     if (recordName.isEmpty())
         return step(Nothing);
-    const int found = indexOf(list, recordName, recordType);
+    const int found = PresetEntries::indexOf(list, recordName, recordType);
     if (found >= 0)
         return step(Select, found, overWrite && recordName == customName());
     if (recordType == kUserPreset)
