@@ -7,6 +7,7 @@
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "SingleInstanceGuard.h"
+#include "StandardFolders.h"
 #include "WindowActivator.h"
 
 #include <QCoreApplication>
@@ -32,9 +33,10 @@ int activateRunningInstance(int &argc, char **argv, const platform::SingleInstan
 
 void addImportPaths(QQmlApplicationEngine &engine)
 {
-    // Resources sit under "/" in this Qt; the framework modules sit beside the executable.
+    // Resources sit under "/" in this Qt; the controller's modules in the build tree or the
+    // installation the executable belongs to.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../qml")));
+    engine.addImportPath(px::platform::StandardFolders::qmlModules());
 }
 
 } // namespace

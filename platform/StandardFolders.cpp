@@ -5,7 +5,27 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+// Where an installation keeps its files, seen from its bin/ folder (set by the build).
+#ifndef PX_PRIVATE_FROM_BIN
+#define PX_PRIVATE_FROM_BIN "../lib/korvan-px"
+#endif
+#ifndef PX_DRIVER_FROM_BIN
+#define PX_DRIVER_FROM_BIN "../lib/korvan-px/driver"
+#endif
+#ifndef PX_DATA_FROM_BIN
+#define PX_DATA_FROM_BIN "../share"
+#endif
+
 namespace px::platform {
+
+namespace {
+
+QString besideExecutable(const char *relative)
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(relative)));
+}
+
+} // namespace
 
 QString StandardFolders::documents()
 {
@@ -24,12 +44,43 @@ QString StandardFolders::commonApplicationData(const QString &content)
         if (QFileInfo(QDir(dir).filePath(content)).isDir())
             return QDir(dir).absolutePath();
     }
+    // An installation under another prefix (or a DESTDIR) keeps its data beside its programs.
+    const QString installed = besideExecutable(PX_DATA_FROM_BIN);
+    if (QFileInfo(QDir(installed).filePath(content)).isDir())
+        return installed;
     return {};
 }
 
 QString StandardFolders::applicationFolder()
 {
     return QDir(QCoreApplication::applicationDirPath()).absolutePath();
+}
+
+QString StandardFolders::pluginFolder()
+{
+    if (const QString configured = qEnvironmentVariable("PX_PLUGIN_DIR"); !configured.isEmpty())
+        return configured;
+    const QString installed = besideExecutable(PX_DRIVER_FROM_BIN);
+    if (!QFileInfo::exists(QDir(applicationFolder()).filePath(QStringLiteral("pxdriver.json")))
+        && QFileInfo::exists(QDir(installed).filePath(QStringLiteral("pxdriver.json"))))
+        return installed;
+    return applicationFolder();
+}
+
+QString StandardFolders::qmlModules()
+{
+    const QString built = besideExecutable("../qml");
+    if (QFileInfo(built).isDir())
+        return built;
+    return besideExecutable(PX_PRIVATE_FROM_BIN "/qml");
+}
+
+QString StandardFolders::starterPresets()
+{
+    const QString beside = QDir(applicationFolder()).filePath(QStringLiteral("Presets"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return besideExecutable(PX_DATA_FROM_BIN "/korvan-px/Presets");
 }
 
 } // namespace px::platform

@@ -128,7 +128,7 @@ GmPreset::Roots GmPreset::systemRoots()
 {
     using px::platform::StandardFolders;
     return {StandardFolders::documents(), StandardFolders::commonApplicationData(kPresetTree.mid(1)),
-            StandardFolders::applicationFolder() + QStringLiteral("/Presets")};
+            StandardFolders::starterPresets()};
 }
 
 GmPreset::GmPreset(const Roots &roots, QObject *parent) : QObject(parent), m_roots(roots)

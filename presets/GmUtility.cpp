@@ -1,8 +1,8 @@
 #include "GmUtility.h"
 
 #include "DeviceContext.h"
+#include "StandardFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJSEngine>
@@ -24,10 +24,7 @@ GmUtility *GmUtility::create(QQmlEngine *, QJSEngine *)
 
 QVariant GmUtility::driverVersion() const
 {
-    QString folder = qEnvironmentVariable("PX_PLUGIN_DIR");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    QFile file(QDir(folder).filePath(QStringLiteral("pxdriver.json")));
+    QFile file(QDir(px::platform::StandardFolders::pluginFolder()).filePath(QStringLiteral("pxdriver.json")));
     if (!file.open(QIODevice::ReadOnly) || file.size() > 65536)
         return QString();
     return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("version")).toString();

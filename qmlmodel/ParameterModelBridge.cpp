@@ -9,6 +9,7 @@
 #include "InstanceManager.h"
 #include "MyValue.h"
 #include "ParameterID.h"
+#include "StandardFolders.h"
 #include "PrmValueController.h"
 
 #include "api/IModelPlugin.h"
@@ -37,8 +38,7 @@ qint64 keyOf(int index, int channel)
 
 QString pluginFolder()
 {
-    const QString configured = qEnvironmentVariable("PX_PLUGIN_DIR");
-    return configured.isEmpty() ? QCoreApplication::applicationDirPath() : configured;
+    return px::platform::StandardFolders::pluginFolder();
 }
 
 } // namespace

@@ -26,6 +26,8 @@ packages=(
   fonts-noto-cjk
   # icon glyphs taken into the resources at build time (the artwork's glyph icons)
   fonts-materialdesignicons-webfont
+  # the desktop entry, software-centre data and Debian package checks
+  desktop-file-utils appstream lintian dpkg-dev
   # X server, software GL and window tools for the tests that need real windows
   xvfb xauth libgl1-mesa-dri openbox xdotool wmctrl x11-utils x11-xserver-utils
 )

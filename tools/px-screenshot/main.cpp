@@ -14,6 +14,7 @@
 #include "InterfaceFonts.h"
 #include "QmlModelTypes.h"
 #include "ResourceBundles.h"
+#include "StandardFolders.h"
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
@@ -106,7 +107,7 @@ int main(int argc, char **argv)
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImportPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../qml")));
+    engine.addImportPath(px::platform::StandardFolders::qmlModules());
     engine.setInitialProperties(properties);
     engine.load(QUrl::fromUserInput(parser.value(qml), QDir::currentPath()));
     if (engine.rootObjects().isEmpty())
