@@ -7,7 +7,7 @@
 using px::platform::StandardFolders;
 
 // The shared data folder is the first system data directory that holds the content asked for;
-// the documents folder follows the user's home.
+// else the data folder of the installation; the documents folder follows the user's home.
 class TestStandardFolders : public QObject
 {
     Q_OBJECT
@@ -37,11 +37,26 @@ private slots:
             entries << root.filePath(dir) + QLatin1Char('/');
         }
         for (const QString &dir : holding)
-            QDir().mkpath(root.filePath(dir) + QStringLiteral("/Korvan/PX/Presets"));
+            QDir().mkpath(root.filePath(dir) + QStringLiteral("/Korvan/PX/Fixture"));
         entries.prepend(QStringLiteral("relative/ignored"));
         qputenv("XDG_DATA_DIRS", entries.join(QLatin1Char(':')).toLocal8Bit());
-        QCOMPARE(StandardFolders::commonApplicationData(QStringLiteral("Korvan/PX/Presets")),
+        QCOMPARE(StandardFolders::commonApplicationData(QStringLiteral("Korvan/PX/Fixture")),
                  expected.isEmpty() ? QString() : root.filePath(expected));
+    }
+
+    // An installation under any prefix keeps its data in share/ beside bin/: found when no
+    // system data directory holds the content.
+    void installedDataFolderIsTheLastResort()
+    {
+        QTemporaryDir system;
+        qputenv("XDG_DATA_DIRS", system.path().toLocal8Bit());
+        const QString share = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
+        const QString content = QStringLiteral("korvan-px-test-%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(QDir().mkpath(share + QLatin1Char('/') + content));
+        const QString found = StandardFolders::commonApplicationData(content);
+        QDir(share + QLatin1Char('/') + content).removeRecursively();
+        QCOMPARE(found, share);
+        QCOMPARE(StandardFolders::commonApplicationData(content), QString());
     }
 
     void documentsFollowTheHome()
