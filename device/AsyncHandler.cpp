@@ -1,5 +1,7 @@
 #include "AsyncHandler.h"
 
+#include "DeviceLog.h"
+
 #include "api/TaskMemory.h"
 #include "protocol/MessageCodes.h"
 
@@ -120,6 +122,8 @@ PxResult AsyncHandler::sendFrame(const std::uint8_t *frame, std::uint32_t length
     std::memcpy(buffer, frame, length);
     const PxResult result = m_port->write(kWriteMessage, length, buffer, 0);
     pxTaskMemFree(buffer);
+    if (failed(result))
+        qCWarning(lcDevice) << "frame of" << length << "bytes refused by the port:" << Qt::hex << std::uint32_t(result);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "InstanceManager.h"
 
+#include "DeviceLog.h"
 #include "Instance.h"
 
 #include "api/TaskMemory.h"
@@ -39,6 +40,8 @@ void InstanceManager::start()
             // A class that cannot be created leaves its slot empty; the other still works.
             if (succeeded(pxCreateBulkService(classes[i], kIidUsbBulkService, reinterpret_cast<void **>(&m_services[i]))))
                 m_services[i]->attachObserver(1, m_bridge->observer());
+            else
+                qCWarning(lcDevice) << "USB bulk service" << i << "cannot be created";
         }
     }
     m_bridge->notify(kEventDeviceListChanged, nullptr);
@@ -92,6 +95,7 @@ QList<InstanceManager::Listed> InstanceManager::listDevices() const
             if (failed(m_services[service]->device(i, &device)))
                 continue;
             if (failed(device->portCount(&ports)) || ports < 1) {
+                qCInfo(lcDevice) << "listed device" << i << "of service" << service << "has no port; skipped";
                 device->release();
                 continue;
             }
@@ -124,8 +128,10 @@ void InstanceManager::processDeviceList()
     }
     beginChanges();
     for (const Listed &entry : std::as_const(m_previous)) {
-        if (!current.contains(entry))
+        if (!current.contains(entry)) {
+            qCInfo(lcDevice) << "unit lost:" << entry.name;
             removeInstance(entry.name);
+        }
     }
     for (const Listed &entry : std::as_const(current)) {
         if (!m_previous.contains(entry))
@@ -152,11 +158,19 @@ void InstanceManager::addInstance(const Listed &entry)
 {
     std::uint16_t position = 0;
     IModelPlugin *plugin = findPlugin(entry.vendor, entry.product, &position);
-    if (!plugin)
-        return; // no plug-in serves it: no instance, no notification
+    if (!plugin) {
+        // No plug-in serves it: no instance, no notification.
+        qCInfo(lcDevice) << "no plug-in serves" << entry.name << Qt::hex << entry.vendor << entry.product
+                         << "; skipped";
+        return;
+    }
     auto *instance = new Instance(plugin, position, entry.service, entry.device, entry.name);
     plugin->release(); // the instance holds its own reference
-    instance->attach(); // a failed attach leaves an unusable instance
+    // A failed attach leaves an unusable instance.
+    if (instance->attach())
+        qCInfo(lcDevice) << "unit found:" << entry.name;
+    else
+        qCWarning(lcDevice) << "unit" << entry.name << "cannot be attached: its port or plug-in refused";
     m_instances.append(instance);
     for (IInstanceAddRemoveNotification *observer : std::as_const(m_observers))
         observer->instanceAdded(instance);

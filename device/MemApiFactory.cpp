@@ -1,5 +1,7 @@
 #include "MemApiFactory.h"
 
+#include "DeviceLog.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -12,9 +14,13 @@ MemApiFactory::MemApiFactory(const QString &folder)
         const QString path = files.next();
         if (QFileInfo(path).suffix() != QLatin1String("so"))
             continue;
-        std::shared_ptr<PluginLibrary> library = PluginLibrary::load(path);
-        if (!library)
+        QString error;
+        std::shared_ptr<PluginLibrary> library = PluginLibrary::load(path, &error);
+        if (!library) {
+            qCInfo(lcDevice) << "not a model plug-in, skipped:" << path << error;
             continue;
+        }
+        qCDebug(lcDevice) << "model plug-in" << path << "serves" << library->pairs().size() << "products";
         std::uint16_t position = 0;
         for (const PluginLibrary::Pair &pair : library->pairs())
             m_entries.append({library, pair.vendor, pair.product, position++});

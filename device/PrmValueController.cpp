@@ -1,5 +1,6 @@
 #include "PrmValueController.h"
 
+#include "DeviceLog.h"
 #include "Hardware.h"
 #include "Instance.h"
 #include "NameTables.h"
@@ -142,7 +143,9 @@ void PrmValueController::onValueChanged(Korvan::IValue *value, Korvan::SINT32 ke
     if (!m_inProgress.contains(key))
         m_inProgress.append(key);
     std::uint16_t element = 0, sub = 0;
-    if (addressOf(key, element, sub) && plugin())
+    if (!addressOf(key, element, sub))
+        qCWarning(lcDevice) << "write refused: no parameter address for key" << Qt::hex << key;
+    else if (plugin())
         write(*static_cast<MyValue *>(value), element, sub);
     m_inProgress.removeAll(key);
 }
@@ -162,8 +165,10 @@ bool PrmValueController::write(MyValue &value, std::uint16_t element, std::uint1
         const QByteArray stored = readText(element, sub);
         if (stored != wanted)
             value.setText(stored, true);
-        if (!written)
+        if (!written) {
+            qCWarning(lcDevice) << "text write refused by the plug-in: element" << element << "sub" << sub;
             value.reportError();
+        }
         return written;
     }
     std::int32_t current = 0;
@@ -173,6 +178,9 @@ bool PrmValueController::write(MyValue &value, std::uint16_t element, std::uint1
     const bool written = succeeded(object->write(element, sub, value.value(), 0, 0, true));
     std::int32_t stored = 0;
     object->read(element, sub, &stored, 0);
+    if (!written)
+        qCWarning(lcDevice) << "write refused by the plug-in: element" << element << "sub" << sub << "value"
+                            << value.value() << "kept" << stored;
     if (stored != value.value())
         value.setValue(stored, true);
     if (!written)

@@ -1,5 +1,6 @@
 #include "CommandManager.h"
 
+#include "FirmwareLog.h"
 #include "NotifyEvent.h"
 #include "ReceiveThread.h"
 #include "SendThread.h"
@@ -34,6 +35,12 @@ constexpr int kStartTimeoutMs = 61000;
 // request's own time-out is no longer running.
 constexpr int kStartAnswerMs = 10000;
 constexpr int kStatusTimeout = 255;
+constexpr int kRetries = 2;
+constexpr int kSectorRestarts = 2;
+
+using Step = CommandManager::Step;
+using ShortCode = CommandManager::ShortCode;
+using BulkCode = CommandManager::BulkCode;
 
 QByteArray bytesOf(const SysEx::Bytes &message)
 {
@@ -50,6 +57,16 @@ bool isKind(const UFAreaData *area, const char *kind)
     return area->kind().compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
 }
 
+SysEx::Bytes shortRequest(ShortCode code, const SysEx::Bytes &body = {})
+{
+    return SysEx::shortMessage(SysEx::kShortRequest, std::uint8_t(code), body);
+}
+
+SysEx::Bytes bulkRequest(BulkCode code, const SysEx::Bytes &body)
+{
+    return SysEx::bulkMessage(std::uint8_t(code), body);
+}
+
 } // namespace
 
 CommandManager::CommandManager(QObject *parent) : QObject(parent), m_file(new UpdateFile(this))
@@ -60,16 +77,21 @@ CommandManager::CommandManager(QObject *parent) : QObject(parent), m_file(new Up
     if (scaled && scale > 0)
         m_scale = scale;
     IUsbBulkService *created = nullptr;
-    if (failed(pxCreateBulkService(kClsidUsbBulkService, kIidUsbBulkService, reinterpret_cast<void **>(&created))))
+    if (failed(pxCreateBulkService(kClsidUsbBulkService, kIidUsbBulkService,
+                                   reinterpret_cast<void **>(&created)))) {
+        qCWarning(lcFirmware) << "no USB bulk service: no unit can be updated";
         return;
+    }
     // The creation reference goes once the service has been asked for its interface again.
     if (failed(created->queryInterface(kIidUsbBulkService, reinterpret_cast<void **>(&m_service))))
         m_service = nullptr;
     created->release();
-    if (!m_service)
+    if (!m_service) {
+        qCWarning(lcFirmware) << "the USB bulk service offers no service interface";
         return;
+    }
     m_receiver = std::make_unique<ReceiveThread>([this](const UpdateReply &reply) {
-        if (reply.type == 1) {
+        if (reply.type == CommandManager::VersionRequest) {
             const QMutexLocker lock(&m_versionMutex);
             m_versions = reply.versions;
         }
@@ -77,12 +99,12 @@ CommandManager::CommandManager(QObject *parent) : QObject(parent), m_file(new Up
     });
     m_sender = std::make_unique<SendThread>();
     m_receiver->begin();
-    for (QTimer *timer : {&m_timer1, &m_timer2, &m_restartTimer})
+    for (QTimer *timer : {&m_stepTimer, &m_startTimer, &m_restartTimer})
         timer->setSingleShot(true);
-    for (QTimer *timer : {&m_timer1, &m_timer2, &m_pollTimer, &m_restartTimer})
+    for (QTimer *timer : {&m_stepTimer, &m_startTimer, &m_pollTimer, &m_restartTimer})
         timer->setTimerType(Qt::PreciseTimer);
-    connect(&m_timer1, &QTimer::timeout, this, &CommandManager::slotTimeOut1);
-    connect(&m_timer2, &QTimer::timeout, this, &CommandManager::slotTimeOut2);
+    connect(&m_stepTimer, &QTimer::timeout, this, &CommandManager::slotTimeOut1);
+    connect(&m_startTimer, &QTimer::timeout, this, &CommandManager::slotTimeOut2);
     connect(&m_restartTimer, &QTimer::timeout, this, &CommandManager::slotTimeOut3);
     connect(&m_pollTimer, &QTimer::timeout, this, &CommandManager::pollTick);
 }
@@ -140,11 +162,13 @@ bool CommandManager::open()
             }
         }
         if (!port) {
+            qCWarning(lcFirmware) << "unit" << Qt::hex << product << "has no port that opens; skipped";
             device->release();
             continue;
         }
         m_receiver->reset();
         if (failed(port->attachObserver(kPortAttach, m_receiver->observer()))) {
+            qCWarning(lcFirmware) << "unit" << Qt::hex << product << "refuses the reply observer; skipped";
             port->release();
             device->release();
             continue;
@@ -155,6 +179,8 @@ bool CommandManager::open()
         m_sender->open(port);
         break;
     }
+    if (!m_port)
+        qCDebug(lcFirmware) << "no unit to open";
     return m_port != nullptr;
 }
 
@@ -177,6 +203,7 @@ bool CommandManager::loadUpdateFile(const QString &path)
 {
     m_file->clear();
     if (!m_file->load(path, this)) {
+        qCWarning(lcFirmware) << "update file refused:" << path;
         m_file->clear();
         return false;
     }
@@ -285,31 +312,32 @@ int CommandManager::ms(int milliseconds) const
     return std::max(1, int(milliseconds * m_scale));
 }
 
-int CommandManager::timeoutOf(int command) const
+int CommandManager::timeoutOf(Step command) const
 {
     const UFSector *sector = area() ? area()->sectors().value(m_sector) : nullptr;
     // A sector without time values still gets a moment to answer.
     const auto sectorTime = [](int units) { return std::max(1, units) * 100; };
     switch (command) {
-    case 1:
+    case VersionRequest:
         return 10000;
-    case 8:
-    case 10:
+    case SectorReport:
+    case AreaEnd:
         return 30000;
-    case 9:
+    case SectorWrite:
         return sector ? sectorTime(sector->firstTime() + sector->secondTime()) : 5000;
-    case 13:
+    case DiceSectorStep1:
         return sector ? sectorTime(sector->firstTime()) : 5000;
-    case 14:
+    case DiceSectorStep2:
         return sector ? sectorTime(sector->secondTime()) : 5000;
     default:
         return 5000;
     }
 }
 
-void CommandManager::startTimer1(int milliseconds)
+void CommandManager::startStepTimer(Step command, int milliseconds)
 {
-    m_timer1.start(ms(milliseconds));
+    m_stepTimerCommand = command;
+    m_stepTimer.start(ms(milliseconds));
 }
 
 void CommandManager::start(int mode)
@@ -320,24 +348,32 @@ void CommandManager::start(int mode)
     case CheckMode:
         m_mode = CheckMode;
         if (!open()) {
-            report(true, 3);
+            report(true, Reconnect);
             return;
         }
-        report(false, 3);
-        m_await = 1;
-        send(1);
+        report(false, Reconnect);
+        next(VersionRequest);
         break;
     case UpdateMode:
         m_mode = UpdateMode;
-        m_sectorRestarts = 2;
-        send(2);
-        m_await = 3;
+        m_sectorRestarts = kSectorRestarts;
+        m_await = Reconnect;
+        // The port of an earlier attempt may have gone with its unit (unplugged, or restarted
+        // into its updater): the start request goes to the unit attached now. With none it would
+        // go nowhere, and the update fails as a lost connection as soon as its caller has seen it
+        // start (the start timer runs out at once).
+        if (!open()) {
+            qCWarning(lcFirmware) << "no unit to send the start request to";
+            m_startTimer.start(0);
+            return;
+        }
+        send(StartRequest);
         // The unit restarts into its updater first: the first reconnect waits one period.
-        startPoll(3, kReconnectPollMs, kReconnectBudget, false);
+        startPoll(Reconnect, kReconnectPollMs, kReconnectBudget, false);
         break;
     case RestartMode:
         m_mode = RestartMode;
-        send(11);
+        send(RestartRequest);
         m_restartTimer.start(ms(kRestartDelayMs));
         break;
     default:
@@ -347,95 +383,98 @@ void CommandManager::start(int mode)
 
 void CommandManager::slotTimeOut3()
 {
-    m_await = 3;
-    startPoll(3, kReconnectPollMs, kReconnectBudget, true);
+    m_await = Reconnect;
+    startPoll(Reconnect, kReconnectPollMs, kReconnectBudget, true);
 }
 
-void CommandManager::send(int command)
+void CommandManager::send(Step command)
 {
-    if (command == 3) {
+    if (command == Reconnect) {
         reconnect();
+        return;
+    }
+    if (command == SectorReport) {
+        // Nothing is sent: the unit reports the sector by itself.
+        startStepTimer(SectorReport, timeoutOf(SectorReport));
         return;
     }
     SysEx::Bytes message;
     const UFAreaData *current = area();
     const UFSector *sector = current ? current->sectors().value(m_sector) : nullptr;
     switch (command) {
-    case 1:
-        message = SysEx::shortMessage(SysEx::kShortRequest, 2);
+    case VersionRequest:
+        message = shortRequest(ShortCode::Versions);
         break;
-    case 2:
-        message = SysEx::shortMessage(SysEx::kShortRequest, 10, {1});
+    case StartRequest:
+        message = shortRequest(ShortCode::Updater, {std::uint8_t(UpdaterRequest::Start)});
         break;
-    case 4:
-        message = SysEx::shortMessage(SysEx::kShortRequest, 1);
+    case StatusRequest:
+        message = shortRequest(ShortCode::Status);
         break;
-    case 5: {
+    case AreaHeader: {
         SysEx::Bytes body;
         putData(body, current ? current->header() : QByteArray());
-        message = SysEx::bulkMessage(1, body);
+        message = bulkRequest(BulkCode::AreaHeader, body);
         break;
     }
-    case 6: {
+    case SectorStart: {
         SysEx::Bytes body;
         SysEx::put16(body, sector ? sector->number() : 0);
         SysEx::put32(body, sector ? sector->length() : 0);
         SysEx::put8(body, sector ? sector->checksum() : 0);
-        message = SysEx::shortMessage(SysEx::kShortRequest, 3, body);
+        message = shortRequest(ShortCode::SectorStart, body);
         break;
     }
-    case 7: {
+    case Block: {
         SysEx::Bytes body;
         SysEx::put16(body, std::uint16_t(m_block + 1));
         if (sector) {
             const qsizetype size = current->blockSize();
             putData(body, sector->data().mid(m_block * size, size));
         }
-        message = SysEx::bulkMessage(5, body);
+        message = bulkRequest(BulkCode::Block, body);
         break;
     }
-    case 8:
-        m_timer1Command = 8;
-        startTimer1(timeoutOf(8));
-        return; // nothing is sent: the unit reports the sector by itself
-    case 9:
-    case 13:
-    case 14: {
+    case SectorWrite:
+    case DiceSectorStep1:
+    case DiceSectorStep2: {
         SysEx::Bytes body;
         SysEx::put16(body, sector ? sector->number() : 0);
-        message = SysEx::shortMessage(SysEx::kShortRequest, command == 9 ? 7 : command == 13 ? 5 : 6, body);
+        const ShortCode code = command == SectorWrite       ? ShortCode::SectorWrite
+                               : command == DiceSectorStep1 ? ShortCode::DiceSectorStep1
+                                                            : ShortCode::DiceSectorStep2;
+        message = shortRequest(code, body);
         break;
     }
-    case 10: {
+    case AreaEnd: {
         SysEx::Bytes body = {0};
         SysEx::put8(body, current ? current->checksum() : 0);
-        message = SysEx::shortMessage(SysEx::kShortChange, 8, body);
+        message = SysEx::shortMessage(SysEx::kShortChange, std::uint8_t(ShortCode::AreaEnd), body);
         break;
     }
-    case 11:
-        message = SysEx::shortMessage(SysEx::kShortRequest, 10, {2});
+    case RestartRequest:
+        message = shortRequest(ShortCode::Updater, {std::uint8_t(UpdaterRequest::Restart)});
         break;
-    case 12: {
+    case AllAreaHeaders: {
         SysEx::Bytes body;
         for (const UFAreaData *each : m_file->data()->areas()) {
             if (each->isSelected())
                 putData(body, each->header());
         }
-        message = SysEx::bulkMessage(3, body);
+        message = bulkRequest(BulkCode::AllAreaHeaders, body);
         break;
     }
     default:
         return;
     }
+    qCDebug(lcFirmware) << "send" << command;
     emit commandRequest(command);
     if (m_sender)
         m_sender->append(bytesOf(message));
-    if (command == 2) {
-        m_timer2.start(ms(kStartTimeoutMs)); // the only command timer 2 runs for
-    } else if (command != 4 && command != 11) {
-        m_timer1Command = command;
-        startTimer1(timeoutOf(command));
-    }
+    if (command == StartRequest)
+        m_startTimer.start(ms(kStartTimeoutMs)); // the only command the start timer runs for
+    else if (command != StatusRequest && command != RestartRequest)
+        startStepTimer(command, timeoutOf(command));
 }
 
 void CommandManager::reconnect()
@@ -443,11 +482,11 @@ void CommandManager::reconnect()
     if (!open())
         return; // the poll tries again, and gives up when its budget is spent
     UpdateReply reply;
-    reply.type = 3;
+    reply.type = Reconnect;
     QCoreApplication::postEvent(this, new NotifyEvent(reply));
 }
 
-void CommandManager::startPoll(int command, int periodMs, int budget, bool now)
+void CommandManager::startPoll(Step command, int periodMs, int budget, bool now)
 {
     m_pollCommand = command;
     m_pollBudget = budget;
@@ -462,10 +501,7 @@ void CommandManager::pollTick()
 {
     if (m_pollBudget <= 0) {
         stopAll();
-        UpdateReply timedOut;
-        timedOut.type = m_await == kAwaitStart ? 4 : m_await;
-        timedOut.status = kStatusTimeout;
-        handle(timedOut);
+        timedOut(m_await == StartAndStatus ? StatusRequest : m_await);
         return;
     }
     --m_pollBudget;
@@ -474,29 +510,32 @@ void CommandManager::pollTick()
 
 void CommandManager::stopAll()
 {
-    m_timer1.stop();
-    m_timer2.stop();
+    m_stepTimer.stop();
+    m_startTimer.stop();
     m_pollTimer.stop();
     m_restartTimer.stop();
+}
+
+void CommandManager::timedOut(Step type)
+{
+    qCWarning(lcFirmware) << "no answer to" << type << "in time";
+    UpdateReply reply;
+    reply.type = type;
+    reply.status = kStatusTimeout;
+    handle(reply);
 }
 
 void CommandManager::slotTimeOut1()
 {
     stopAll();
-    UpdateReply timedOut;
-    timedOut.type = m_await == kAwaitStart ? 2 : m_timer1Command;
-    timedOut.status = kStatusTimeout;
-    handle(timedOut);
+    timedOut(m_await == StartAndStatus ? StartRequest : m_stepTimerCommand);
 }
 
 void CommandManager::slotTimeOut2()
 {
     stopAll();
-    UpdateReply timedOut;
-    timedOut.status = kStatusTimeout;
     // The start request's answer never came; whatever step waits for it ends with it.
-    timedOut.type = m_await == kAwaitStart ? 2 : m_await;
-    handle(timedOut);
+    timedOut(m_await == StartAndStatus ? StartRequest : m_await);
 }
 
 bool CommandManager::event(QEvent *event)
@@ -504,15 +543,28 @@ bool CommandManager::event(QEvent *event)
     if (event->type() != NotifyEvent::kType)
         return QObject::event(event);
     const UpdateReply &reply = static_cast<NotifyEvent *>(event)->reply();
-    if (reply.type == 4)
+    if (reply.type == StatusRequest)
         m_pollTimer.stop();
-    else if (reply.type == 2)
-        m_timer2.stop();
+    else if (reply.type == StartRequest)
+        m_startTimer.stop();
     else
-        m_timer1.stop();
+        m_stepTimer.stop();
     m_pending.enqueue(reply);
     QTimer::singleShot(ms(kPauseMs), Qt::PreciseTimer, this, &CommandManager::handleNext);
     return true;
+}
+
+bool CommandManager::awaits(const UpdateReply &reply) const
+{
+    if (m_await == StartAndStatus)
+        return reply.type == StartRequest || reply.type == StatusRequest;
+    if (reply.type != m_await)
+        return false;
+    // A late answer to an earlier try of another block or sector is not this step's answer.
+    if (reply.type == Block && reply.hasBlock && reply.block != m_block + 1)
+        return false;
+    const UFSector *sector = area() ? area()->sectors().value(m_sector) : nullptr;
+    return reply.type == SectorReport || !reply.hasSector || !sector || reply.sector == sector->number();
 }
 
 void CommandManager::handleNext()
@@ -520,92 +572,95 @@ void CommandManager::handleNext()
     if (m_pending.isEmpty())
         return;
     const UpdateReply reply = m_pending.dequeue();
-    bool awaited = m_await == kAwaitStart ? (reply.type == 2 || reply.type == 4) : reply.type == m_await;
-    // A late answer to an earlier try of another block or sector is not this step's answer.
-    const UFSector *sector = area() ? area()->sectors().value(m_sector) : nullptr;
-    if (awaited && reply.type == 7 && reply.hasBlock && reply.block != m_block + 1)
-        awaited = false;
-    if (awaited && reply.type != 8 && reply.hasSector && sector && reply.sector != sector->number())
-        awaited = false;
-    if (!awaited) {
-        // A stray reply stopped the awaited step's timer on its way in: the step keeps its
-        // time-out.
-        if (reply.type != 2 && reply.type != 4 && !m_timer1.isActive() && m_timer1Command == m_await && m_await != 0
-            && m_await != kAwaitStart)
-            startTimer1(timeoutOf(m_await));
+    if (awaits(reply)) {
+        handle(reply);
         return;
     }
-    handle(reply);
+    qCDebug(lcFirmware) << "reply" << Step(reply.type) << "ignored while awaiting" << m_await;
+    // A stray reply stopped the awaited step's timer on its way in: the step keeps its time-out.
+    if (reply.type != StartRequest && reply.type != StatusRequest && !m_stepTimer.isActive()
+        && m_stepTimerCommand == m_await && m_await != NoStep && m_await != StartAndStatus)
+        startStepTimer(m_await, timeoutOf(m_await));
 }
 
-void CommandManager::report(bool error, int type)
+void CommandManager::report(bool error, Step step)
 {
+    if (error)
+        qCWarning(lcFirmware) << "step" << step << "failed in mode" << m_mode;
     int result = 0;
-    emit commandDone(error, type, &result);
+    emit commandDone(error, step, &result);
     if (error && result == 1)
         start(UpdateMode);
 }
 
-void CommandManager::fail(int type)
+void CommandManager::fail(Step step)
 {
     stopAll();
-    m_await = 0;
-    report(true, type);
+    m_await = NoStep;
+    report(true, step);
 }
 
-void CommandManager::retry(int command)
+void CommandManager::retry(Step command)
 {
     if (m_retry > 0) {
         --m_retry;
+        qCDebug(lcFirmware) << "retry" << command;
         send(command);
     } else {
         fail(command);
     }
 }
 
+void CommandManager::next(Step step)
+{
+    m_await = step;
+    send(step);
+}
+
 void CommandManager::handle(const UpdateReply &reply)
 {
-    const int type = reply.type;
     bool ok = reply.status == 0;
+    qCDebug(lcFirmware) << "reply" << Step(reply.type) << "status" << reply.status << "awaiting" << m_await;
     switch (m_await) {
-    case 3:
+    case Reconnect:
         if (!ok)
-            return fail(3);
+            return fail(Reconnect);
         m_pollTimer.stop();
-        report(false, 3);
+        report(false, Reconnect);
         if (m_mode == UpdateMode) {
             m_replyBits = 0;
-            m_await = kAwaitStart;
-            startPoll(4, kStatusPollMs, kStatusBudget, true);
+            m_await = StartAndStatus;
+            startPoll(StatusRequest, kStatusPollMs, kStatusBudget, true);
         } else {
-            m_await = 1;
-            send(1);
+            next(VersionRequest);
         }
         return;
-    case kAwaitStart:
+    case StartAndStatus: {
         if (!ok) {
             stopAll();
-            m_await = 0;
-            return report(true, 4);
+            m_await = NoStep;
+            return report(true, StatusRequest);
         }
-        m_replyBits |= type == 4 ? 1 : 2;
-        if (m_replyBits == 3) {
+        constexpr int kStatusSeen = 1;
+        constexpr int kStartAnswered = 2;
+        m_replyBits |= reply.type == StatusRequest ? kStatusSeen : kStartAnswered;
+        if (m_replyBits == (kStatusSeen | kStartAnswered)) {
             stopAll();
-            m_await = 1;
-            send(1);
-        } else if (m_replyBits == 2) {
+            next(VersionRequest);
+        } else if (m_replyBits == kStartAnswered) {
             // The start was answered before the unit said it is in its updater.
             stopAll();
-            m_await = 0;
-            report(true, 4);
-        } else if (!m_timer2.isActive() && !m_timer1.isActive()) {
-            startTimer1(kStartAnswerMs);
+            m_await = NoStep;
+            report(true, StatusRequest);
+        } else if (!m_startTimer.isActive() && !m_stepTimer.isActive()) {
+            startStepTimer(StartRequest, kStartAnswerMs);
         }
         return;
-    case 1:
+    }
+    case VersionRequest:
         if (!ok)
-            return fail(1);
-        report(false, 1);
+            return fail(VersionRequest);
+        report(false, VersionRequest);
         if (m_mode != UpdateMode)
             return;
         m_progressEnabled = true;
@@ -613,56 +668,50 @@ void CommandManager::handle(const UpdateReply &reply)
         m_sector = 0;
         m_area = nextSelected(-1);
         if (m_area < 0)
-            return fail(5); // nothing to write: the transfer cannot start
-        m_await = m_multi ? 12 : 5;
-        send(m_await);
+            return fail(AreaHeader); // nothing to write: the transfer cannot start
+        next(m_multi ? AllAreaHeaders : AreaHeader);
         return;
-    case 12:
+    case AllAreaHeaders:
         if (!ok)
-            return fail(12);
-        report(false, 12);
+            return fail(AllAreaHeaders);
+        report(false, AllAreaHeaders);
         m_sector = 0;
-        m_retry = 2;
-        m_await = 5;
-        send(5);
+        m_retry = kRetries;
+        next(AreaHeader);
         return;
-    case 5:
+    case AreaHeader:
         if (!ok)
-            return fail(5);
-        report(false, 5);
+            return fail(AreaHeader);
+        report(false, AreaHeader);
         m_sector = 0;
-        m_retry = 2;
-        m_await = 6;
-        send(6);
+        m_retry = kRetries;
+        next(SectorStart);
         return;
-    case 6:
+    case SectorStart:
         if (!ok)
-            return retry(6);
-        report(false, 6);
-        m_retry = 2;
+            return retry(SectorStart);
+        report(false, SectorStart);
+        m_retry = kRetries;
         m_block = 0;
-        m_await = 7;
-        send(7);
+        next(Block);
         return;
-    case 7: {
+    case Block: {
         if (!ok)
-            return retry(7);
-        report(false, 7);
+            return retry(Block);
+        report(false, Block);
         emit updateDataTransmitted(m_area + 1, m_sector, m_block);
         if (m_progressEnabled && m_progressCounter < m_totalBlocks)
             emit progressValueChanged(++m_progressCounter);
         ++m_block;
-        m_retry = 2;
+        m_retry = kRetries;
         const UFSector *sector = area()->sectors().value(m_sector);
-        if (m_block >= sector->blockCount()) {
-            m_await = 8;
-            send(8);
-        } else {
-            send(7);
-        }
+        if (m_block >= sector->blockCount())
+            next(SectorReport);
+        else
+            send(Block);
         return;
     }
-    case 8: {
+    case SectorReport: {
         // The unit's report must name the sector just sent, whole.
         const UFSector *sector = area()->sectors().value(m_sector);
         if (ok && reply.hasSectorReport
@@ -671,52 +720,48 @@ void CommandManager::handle(const UpdateReply &reply)
         if (!ok) {
             m_progressEnabled = false;
             if (m_sectorRestarts <= 0)
-                return fail(8);
+                return fail(SectorReport);
             --m_sectorRestarts;
-            m_retry = 2;
-            m_await = 6;
-            send(6);
+            qCWarning(lcFirmware) << "sector" << sector->number() << "not received whole; sent again";
+            m_retry = kRetries;
+            next(SectorStart);
             return;
         }
-        report(false, 8);
+        report(false, SectorReport);
         m_progressEnabled = true;
-        m_retry = 2;
-        m_await = isKind(area(), "dice") ? 13 : 9;
-        send(m_await);
+        m_retry = kRetries;
+        next(isKind(area(), "dice") ? DiceSectorStep1 : SectorWrite);
         return;
     }
-    case 13:
+    case DiceSectorStep1:
         if (!ok)
-            return retry(13);
-        report(false, 13);
-        m_retry = 2;
-        m_await = 14;
-        send(14);
+            return retry(DiceSectorStep1);
+        report(false, DiceSectorStep1);
+        m_retry = kRetries;
+        next(DiceSectorStep2);
         return;
-    case 9:
-    case 14:
+    case SectorWrite:
+    case DiceSectorStep2:
         if (!ok)
             return retry(m_await);
         report(false, m_await);
         ++m_sector;
-        m_retry = 2;
-        m_await = m_sector < area()->sectorCount() ? 6 : 10;
-        send(m_await);
+        m_retry = kRetries;
+        next(m_sector < area()->sectorCount() ? SectorStart : AreaEnd);
         return;
-    case 10: {
+    case AreaEnd: {
         if (!ok)
-            return fail(10);
-        const int next = nextSelected(m_area);
-        if (m_multi && next >= 0) {
-            m_area = next;
+            return fail(AreaEnd);
+        const int following = nextSelected(m_area);
+        if (m_multi && following >= 0) {
+            m_area = following;
             m_sector = 0;
-            m_retry = 2;
-            m_await = 5;
-            send(5);
+            m_retry = kRetries;
+            next(AreaHeader);
             return;
         }
-        m_await = 0;
-        report(false, 10);
+        m_await = NoStep;
+        report(false, AreaEnd);
         return;
     }
     default:

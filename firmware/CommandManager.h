@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 namespace px::driver {
@@ -35,6 +36,52 @@ class CommandManager : public QObject
 public:
     enum Mode { CheckMode = 0, UpdateMode = 1, RestartMode = 2 };
 
+    /// The steps of an update, each named after the command that begins it. The numbers are the
+    /// ones commandRequest() and commandDone() carry, and a reply's type is the step it answers
+    /// (UpdateReply::type).
+    enum Step {
+        NoStep = 0,
+        VersionRequest = 1, ///< the unit's (name, value) version records
+        StartRequest = 2,   ///< into the updater; answered after the updater's first status
+        Reconnect = 3,      ///< nothing is sent: the port is opened again
+        StatusRequest = 4,  ///< polled after the reconnect of an update
+        AreaHeader = 5,
+        SectorStart = 6,
+        Block = 7,
+        SectorReport = 8, ///< nothing is sent: the unit reports a whole sector by itself
+        SectorWrite = 9,
+        AreaEnd = 10,
+        RestartRequest = 11, ///< not answered: the unit restarts
+        AllAreaHeaders = 12, ///< instead of the first area header when several areas are written
+        DiceSectorStep1 = 13,
+        DiceSectorStep2 = 14,
+        /// Awaited only: the status reply and the start request's answer, after the reconnect.
+        StartAndStatus = 24,
+    };
+    Q_ENUM(Step)
+
+    /// Parameters of the short messages (requests and replies alike).
+    enum class ShortCode : std::uint8_t {
+        Status = 1,
+        Versions = 2,
+        SectorStart = 3,
+        SectorReport = 4,
+        DiceSectorStep1 = 5,
+        DiceSectorStep2 = 6,
+        SectorWrite = 7,
+        AreaEnd = 8,       ///< a short change message
+        AreaEndReply = 9,
+        Updater = 10,      ///< with an UpdaterRequest; also the start request's answer
+    };
+    /// What the Updater short message asks.
+    enum class UpdaterRequest : std::uint8_t { Start = 1, Restart = 2 };
+    /// Sub-commands of the bulk messages: each request and its reply.
+    enum class BulkCode : std::uint8_t {
+        AreaHeader = 1, AreaHeaderReply = 2,
+        AllAreaHeaders = 3, AllAreaHeadersReply = 4,
+        Block = 5, BlockReply = 6,
+    };
+
     explicit CommandManager(QObject *parent = nullptr);
     ~CommandManager() override;
 
@@ -46,7 +93,7 @@ public:
     /// Loads and checks an update file, then selects all its areas.
     bool loadUpdateFile(const QString &path);
     UpdateFile *updateFile() const { return m_file; }
-    /// 0 check (connect, ask the versions), 1 update, 2 restart the unit.
+    /// A Mode: check (connect, ask the versions), update, restart the unit.
     void start(int mode);
     int mode() const { return m_mode; }
 
@@ -67,47 +114,54 @@ public:
     static QList<int> versionNumbers(const QString &version);
 
 signals:
+    /// A Step's command is being sent.
     void commandRequest(int cmdId);
     void progressValueChanged(int value);
     void updateDataTransmitted(int area, int sector, int block);
-    /// `result` may be null; a receiver that writes 1 into it after a failure has the update
-    /// started again from the start request.
+    /// A Step ended. `result` may be null; a receiver that writes 1 into it after a failure has
+    /// the update started again from the start request.
     void commandDone(bool error, int reqId, int *result);
 
 public slots:
+    /// The step timer ran out: the awaited step fails as timed out.
     void slotTimeOut1();
+    /// The start request's own time-out ran out.
     void slotTimeOut2();
+    /// The pause after the restart request is over: the reconnect polls begin.
     void slotTimeOut3();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    // Replies 2 and 4 awaited together after the reconnect of an update.
-    static constexpr int kAwaitStart = 24;
-
     /// The attached units of either model: their device index and product identifier.
     QList<QPair<std::uint32_t, quint16>> mixers() const;
     bool open();
     void closePort();
-    void send(int command);
+    void send(Step command);
     void reconnect();
-    void startPoll(int command, int periodMs, int budget, bool now);
+    void startPoll(Step command, int periodMs, int budget, bool now);
     void pollTick();
     void stopAll();
-    void startTimer1(int ms);
-    /// The step machine: one reply (or a time-out as status 255) for the awaited step.
+    void startStepTimer(Step command, int ms);
+    /// Hands the awaited step a reply of `type` that never came.
+    void timedOut(Step type);
+    /// Whether a reply is the one the awaited step waits for.
+    bool awaits(const UpdateReply &reply) const;
+    /// The step machine: one reply (or a time-out as status kStatusTimeout) for the awaited step.
     void handle(const UpdateReply &reply);
     void handleNext();
-    void report(bool error, int type);
-    void fail(int type);
-    void retry(int command);
+    /// Waits for `step` and sends its command.
+    void next(Step step);
+    void report(bool error, Step step);
+    void fail(Step step);
+    void retry(Step command);
     void rebuildProgress();
     bool needsUpdate(const UFAreaData *area) const;
     int nextSelected(int after) const;
     const UFAreaData *area() const;
     int ms(int milliseconds) const;
-    int timeoutOf(int command) const;
+    int timeoutOf(Step command) const;
 
     px::driver::IUsbBulkService *m_service = nullptr;
     px::driver::IUsbBulkDevice *m_device = nullptr;
@@ -121,13 +175,13 @@ private:
     int m_totalBlocks = 0;
     bool m_multi = false;
     int m_mode = CheckMode;
-    int m_await = 0;
+    Step m_await = NoStep;
     int m_area = -1;
     int m_sector = 0;
     int m_block = 0;
     int m_retry = 2;
     int m_sectorRestarts = 2;
-    int m_pollCommand = 0;
+    Step m_pollCommand = NoStep;
     int m_pollBudget = 0;
     int m_progressCounter = 0;
     bool m_progressEnabled = false;
@@ -135,11 +189,11 @@ private:
     bool m_force = false;
     double m_scale = 1.0;
 
-    QTimer m_timer1;
-    QTimer m_timer2;
+    QTimer m_stepTimer;  ///< "timer 1": the time-out of the step last sent on it
+    QTimer m_startTimer; ///< "timer 2": the start request's time-out
     QTimer m_pollTimer;
     QTimer m_restartTimer;
-    int m_timer1Command = 0;
+    Step m_stepTimerCommand = NoStep;
     QQueue<UpdateReply> m_pending;
 
     mutable QMutex m_versionMutex;

@@ -1,6 +1,7 @@
 #include "KQFirmwareUpdaterImpl_PX01.h"
 
 #include "CommandManager.h"
+#include "FirmwareLog.h"
 #include "UFAreaData.h"
 #include "UFData.h"
 #include "UpdateFile.h"
@@ -53,6 +54,8 @@ KQFirmwareUpdaterImpl_PX01::KQFirmwareUpdaterImpl_PX01(const QString &deviceID, 
     emit updateAvailableChanged();
     emit updatingChanged();
     if (path.isEmpty() || !m_transport->loadUpdateFile(path)) {
+        if (path.isEmpty())
+            qCInfo(lcFirmware) << "no unit found: no update file to offer";
         setStatus(QStringLiteral("Update data is corrupted."));
         return;
     }
@@ -96,6 +99,7 @@ void KQFirmwareUpdaterImpl_PX01::setUpdateAvailable(bool available)
 
 void KQFirmwareUpdaterImpl_PX01::failure(int *result)
 {
+    qCWarning(lcFirmware) << "update failed";
     emit updateFinished(UpdateFail);
     setUpdating(false);
     setStatus(QStringLiteral("Update failed. Please check the connection."));
@@ -148,14 +152,14 @@ void KQFirmwareUpdaterImpl_PX01::rebuildVersionReport(bool force)
 void KQFirmwareUpdaterImpl_PX01::slotCommandRequest(int cmdId)
 {
     switch (cmdId) {
-    case 2:
+    case CommandManager::StartRequest:
         m_progress = 0.0;
         setStatus(QStringLiteral("Starting..."));
         break;
-    case 5:
+    case CommandManager::AreaHeader:
         setStatus(QStringLiteral("Executing..."));
         break;
-    case 11:
+    case CommandManager::RestartRequest:
         m_progress = 0.0;
         setStatus(QStringLiteral("Rebooting..."));
         break;
@@ -174,7 +178,7 @@ void KQFirmwareUpdaterImpl_PX01::slotCommandDone(bool error, int cmdId, int *res
 {
     const int mode = m_transport->mode();
     switch (cmdId) {
-    case 1:
+    case CommandManager::VersionRequest:
         if (error) {
             readVersions();
             rebuildVersionReport();
@@ -211,7 +215,7 @@ void KQFirmwareUpdaterImpl_PX01::slotCommandDone(bool error, int cmdId, int *res
             emit updateAvailableChanged();
         }
         return;
-    case 3:
+    case CommandManager::Reconnect:
         if (!error)
             return;
         if (mode == CommandManager::CheckMode) {
@@ -223,14 +227,14 @@ void KQFirmwareUpdaterImpl_PX01::slotCommandDone(bool error, int cmdId, int *res
             return;
         }
         return failure(result);
-    case 10:
+    case CommandManager::AreaEnd:
         if (error)
             return failure(result);
         setStatus(QStringLiteral("Update is completed"));
         m_transport->start(CommandManager::RestartMode);
         return;
-    case 2:
-    case 11:
+    case CommandManager::StartRequest:
+    case CommandManager::RestartRequest:
         return;
     default:
         if (error)

@@ -1,5 +1,6 @@
 #include "SendThread.h"
 
+#include "FirmwareLog.h"
 #include "SendObserverThread.h"
 
 #include "api/IUsbBulk.h"
@@ -105,6 +106,8 @@ void SendThread::work()
         if (result == kOk || result == kWritePending)
             continue;
         // Refused: the buffer is still ours, and what waits behind it is dropped.
+        qCWarning(lcFirmware) << "write refused by the port:" << Qt::hex << quint32(result) << Qt::dec << "-"
+                              << bytes.size() - at << "bytes dropped";
         pxTaskMemFree(buffer);
         const QMutexLocker lock(&m_section);
         m_queue.clear();

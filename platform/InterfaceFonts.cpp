@@ -1,5 +1,7 @@
 #include "InterfaceFonts.h"
 
+#include "PlatformLog.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,13 +24,19 @@ bool registerInterfaceFonts()
     const QString chinese = QStringLiteral("Noto Sans CJK SC");
     if (!QFontDatabase::hasFamily(japanese) || !QFontDatabase::hasFamily(chinese)) {
         for (const char *collection : kCollections) {
-            if (QFile::exists(QString::fromLatin1(collection)))
-                QFontDatabase::addApplicationFont(QString::fromLatin1(collection));
+            const QString path = QString::fromLatin1(collection);
+            if (!QFile::exists(path))
+                qCInfo(lcPlatform) << "font collection missing, skipped:" << path;
+            else if (QFontDatabase::addApplicationFont(path) < 0)
+                qCWarning(lcPlatform) << "font collection refused:" << path;
         }
     }
     // The interface names the Simplified Chinese face by a family of its own.
     QFont::insertSubstitution(QStringLiteral("Noto Sans SC"), chinese);
-    return QFontDatabase::hasFamily(japanese) && QFontDatabase::hasFamily(chinese);
+    const bool present = QFontDatabase::hasFamily(japanese) && QFontDatabase::hasFamily(chinese);
+    if (!present)
+        qCWarning(lcPlatform) << "the interface fonts are not all present:" << japanese << chinese;
+    return present;
 }
 
 } // namespace px::platform

@@ -1,5 +1,7 @@
 #include "SingleInstanceGuard.h"
 
+#include "PlatformLog.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -44,8 +46,10 @@ QString SingleInstanceGuard::socketPath() const
 
 SingleInstanceGuard::Result SingleInstanceGuard::acquire()
 {
-    if (runtimeFolder().isEmpty())
+    if (runtimeFolder().isEmpty()) {
+        qCWarning(lcPlatform) << "no runtime folder for the single-instance lock";
         return Result::Failed;
+    }
     auto lock = std::make_unique<QLockFile>(lockFilePath());
     // A running controller holds the lock for days; only a dead owner makes it stale.
     lock->setStaleLockTime(0);
@@ -53,7 +57,10 @@ SingleInstanceGuard::Result SingleInstanceGuard::acquire()
         m_lock = std::move(lock);
         return Result::Acquired;
     }
-    return lock->error() == QLockFile::LockFailedError ? Result::AlreadyRunning : Result::Failed;
+    if (lock->error() == QLockFile::LockFailedError)
+        return Result::AlreadyRunning;
+    qCWarning(lcPlatform) << "single-instance lock cannot be taken:" << lockFilePath() << lock->error();
+    return Result::Failed;
 }
 
 bool SingleInstanceGuard::listen(ActivationHandler handler)
@@ -66,7 +73,10 @@ bool SingleInstanceGuard::listen(ActivationHandler handler)
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::answer);
-    return m_server->listen(socketPath());
+    const bool listening = m_server->listen(socketPath());
+    if (!listening)
+        qCWarning(lcPlatform) << "later starts cannot hand over:" << m_server->errorString();
+    return listening;
 }
 
 void SingleInstanceGuard::answer()

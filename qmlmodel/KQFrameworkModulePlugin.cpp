@@ -1,8 +1,6 @@
-// The plug-in of "com.korvan.kqframework" for programs that load the module from its folder: the
-// framework's names for the device model's accessors and identifiers are implemented here, in the
-// device model, so the plug-in registers them along with the framework's own types.
-#include "QmlModelTypes.h"
-
+// The plug-in of "com.korvan.kqframework" for programs that load the module from its folder. The
+// module's registration includes the framework's names for the device model's accessors and
+// identifiers (KQFrameworkNames.h); the plug-in links the device model that implements them.
 #include <QtQml/qqmlextensionplugin.h>
 
 extern void qml_register_types_com_korvan_kqframework();
@@ -22,7 +20,6 @@ public:
     void registerTypes(const char *) override
     {
         qml_register_types_com_korvan_kqframework();
-        px::qmlmodel::registerFrameworkNames();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ParameterModelBridge.h"
 
+#include "QmlModelLog.h"
+
 #include "DeviceContext.h"
 #include "GmMBDF.h"
 
@@ -98,7 +100,14 @@ Hardware *ParameterModelBridge::hardware() const
 bool ParameterModelBridge::command(std::uint16_t messageCode, const std::vector<std::int32_t> &arguments)
 {
     Hardware *current = hardware();
-    return current && current->instance() && current->instance()->sendCommand(messageCode, arguments);
+    if (!current || !current->instance()) {
+        qCDebug(lcQmlModel) << "command" << messageCode << "not sent: no unit";
+        return false;
+    }
+    const bool sent = current->instance()->sendCommand(messageCode, arguments);
+    if (!sent)
+        qCWarning(lcQmlModel) << "command" << messageCode << "not sent to" << current->instance()->deviceName();
+    return sent;
 }
 
 void ParameterModelBridge::setInstanceValid(bool valid)
@@ -200,10 +209,19 @@ bool ParameterModelBridge::setBackupData(const QVariant &path)
 {
     Hardware *current = hardware();
     QByteArray block;
-    if (!current || !current->plugin() || !GmMBDF::readBackupData(path.toString(), block))
+    if (!current || !current->plugin()) {
+        qCWarning(lcQmlModel) << "backup not restored: no unit";
         return false;
-    return px::driver::succeeded(current->plugin()->writeBackup(reinterpret_cast<const std::uint8_t *>(block.constData()),
-                                                                std::uint32_t(block.size()), 1));
+    }
+    if (!GmMBDF::readBackupData(path.toString(), block)) {
+        qCWarning(lcQmlModel) << "backup not restored: no backup in" << path.toString();
+        return false;
+    }
+    const bool written = px::driver::succeeded(current->plugin()->writeBackup(
+        reinterpret_cast<const std::uint8_t *>(block.constData()), std::uint32_t(block.size()), 1));
+    if (!written)
+        qCWarning(lcQmlModel) << "backup refused by the plug-in:" << path.toString();
+    return written;
 }
 
 bool ParameterModelBridge::getBackupData(const QVariant &path)
@@ -213,28 +231,49 @@ bool ParameterModelBridge::getBackupData(const QVariant &path)
                                        [](px::driver::IModelPlugin *plugin, std::uint8_t **b, std::uint32_t *l) {
                                            return plugin->readBackup(b, l);
                                        });
-    return !block.isEmpty() && GmMBDF::writeBackupFile(path.toString(), block);
+    if (block.isEmpty()) {
+        qCWarning(lcQmlModel) << "backup not saved: the unit's settings cannot be read";
+        return false;
+    }
+    const bool saved = GmMBDF::writeBackupFile(path.toString(), block);
+    if (!saved)
+        qCWarning(lcQmlModel) << "backup not saved to" << path.toString();
+    return saved;
 }
 
 bool ParameterModelBridge::writePresetBlock(const QVariant &path, int kind, int blockNum, bool bSend)
 {
     Hardware *current = hardware();
     QByteArray block;
-    if (!current || !current->plugin() || !GmMBDF::readPresetData(path.toString(), block))
+    if (!current || !current->plugin()) {
+        qCWarning(lcQmlModel) << "preset not loaded: no unit";
         return false;
+    }
+    if (!GmMBDF::readPresetData(path.toString(), block)) {
+        qCWarning(lcQmlModel) << "preset not loaded: no preset in" << path.toString();
+        return false;
+    }
     const auto *data = reinterpret_cast<const std::uint8_t *>(block.constData());
     const auto length = std::uint32_t(block.size());
     px::driver::IModelPlugin *plugin = current->plugin();
+    px::driver::PxResult result = px::driver::kOk;
     switch (kind) {
     case DeviceContext::MicEqBlock:
-        return px::driver::succeeded(plugin->writeMicEqBlock(data, length, bSend));
+        result = plugin->writeMicEqBlock(data, length, bSend);
+        break;
     case DeviceContext::PresetVoiceBlock:
-        return px::driver::succeeded(plugin->writePresetVoiceBlock(data, length, std::uint16_t(blockNum), bSend));
+        result = plugin->writePresetVoiceBlock(data, length, std::uint16_t(blockNum), bSend);
+        break;
     case DeviceContext::GameEffectBlock:
-        return px::driver::succeeded(plugin->writeGameEffectBlock(data, length, std::uint16_t(blockNum), bSend));
+        result = plugin->writeGameEffectBlock(data, length, std::uint16_t(blockNum), bSend);
+        break;
     default:
-        return px::driver::succeeded(plugin->writeMonitorEqBlock(data, length, bSend));
+        result = plugin->writeMonitorEqBlock(data, length, bSend);
+        break;
     }
+    if (px::driver::failed(result))
+        qCWarning(lcQmlModel) << "preset block" << kind << blockNum << "refused by the plug-in:" << path.toString();
+    return px::driver::succeeded(result);
 }
 
 QByteArray ParameterModelBridge::readPresetBlock(int kind, int blockNum) const
@@ -324,7 +363,11 @@ void ParameterModelBridge::instanceAdded(Instance *instance)
     m_instance = instance;
     m_hardware = new HardwareWrapper(instance, this);
     connect(m_hardware, &HardwareWrapper::notifyRcvAllData, this, &ParameterModelBridge::rcvAllData);
-    if (m_hardware->hardware().init()) {
+    qCInfo(lcQmlModel) << "unit adopted:" << instance->deviceName();
+    if (!m_hardware->hardware().init()) {
+        qCWarning(lcQmlModel) << "unit" << instance->deviceName()
+                              << "could not be mirrored: its tables did not resolve";
+    } else {
         connectLinks();
         sendStartupRequests();
         command(code::kStartMeters);
@@ -359,6 +402,7 @@ void ParameterModelBridge::instanceRemoved(Instance *instance)
 {
     if (!m_hardware || instance != m_instance)
         return;
+    qCInfo(lcQmlModel) << "current unit lost:" << instance->deviceName();
     dropDevice();
     emit instanceAddRemovedSignals();
     // The current unit's removal is the device-list change at which a unit that was ignored while
@@ -386,6 +430,7 @@ void ParameterModelBridge::firmwareWatchdog()
     if (m_firmwareReceived)
         return;
     // No version within the time: treat the device as lost and discover again.
+    qCWarning(lcQmlModel) << "no firmware version within" << kFirmwareWatchdogMs << "ms; looking for units again";
     if (m_hardware) {
         dropDevice();
         emit instanceAddRemovedSignals();

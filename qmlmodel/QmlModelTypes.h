@@ -2,10 +2,10 @@
 
 namespace px::qmlmodel {
 
-/// Publishes the device model's accessors and identifiers under the framework's names
-/// (KQParameterAccessor, KQMeterDataAccessor, KQParamID, KQMeterID in "com.korvan.kqframework"
-/// 1.0). The framework module's plug-in calls it; a program that links the modules directly
-/// calls it before its engine starts. Safe to call again.
+/// Nothing left to do: "com.korvan.kqframework" declares the framework's names for the device
+/// model's accessors and identifiers and for the firmware updater itself (KQFrameworkNames.h) and
+/// registers them whenever it is imported. Kept for the programs that call it before their engine
+/// starts; new code need not.
 void registerFrameworkNames();
 
 } // namespace px::qmlmodel

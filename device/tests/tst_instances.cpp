@@ -1,8 +1,10 @@
 #include "Instance.h"
 #include "InstanceManager.h"
+#include "MemApiFactory.h"
 #include "VirtualUnitProcess.h"
 
 #include "protocol/MessageCodes.h"
+#include "protocol/ModelConfig.h"
 #include "protocol/ParameterTable.h"
 #include "protocol/UnitMemory.h"
 
@@ -191,12 +193,32 @@ private slots:
     void unplugRemovesAndReplugAddsANewInstance()
     {
         m_recorder.events.clear();
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^unit lost: .*0001")));
         QVERIFY(m_unit->command({{"cmd", "unplug"}}).value("ok").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(m_recorder.live.isEmpty(), kGenerousMs);
         QCOMPARE(m_recorder.events, (QStringList{"begin", "removed", "end"}));
         QVERIFY(m_unit->command({{"cmd", "plug"}}).value("ok").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder.live.size(), 1, kGenerousMs);
         QVERIFY(m_recorder.live.first()->plugin());
+    }
+
+    // Only files with the entry points serve units; any other file of the folder is skipped, and
+    // the log says which.
+    void pluginFolderSkipsWhatIsNoPlugin()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(qEnvironmentVariable("PX_PLUGIN_DIR") + QStringLiteral("/pxmodel.so"),
+                            folder.filePath(QStringLiteral("pxmodel.so"))));
+        QFile junk(folder.filePath(QStringLiteral("junk.so")));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a library") > 0);
+        junk.close();
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression(QStringLiteral("^not a model plug-in, skipped: .*junk\\.so")));
+        const MemApiFactory factory(folder.path());
+        IModelPlugin *plugin = factory.create(px::protocol::kVendorId, px::protocol::kProductIdPX02, nullptr);
+        QVERIFY(plugin);
+        plugin->release();
+        QVERIFY(!factory.create(px::protocol::kVendorId, 0x7777, nullptr));
     }
 
     void damagedAndLostFramesLeaveItWorking()

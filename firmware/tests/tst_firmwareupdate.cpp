@@ -201,44 +201,66 @@ private slots:
     }
 
     // Faults at each kind of step end in the connection message; the unit keeps its updater,
-    // and the next attempt succeeds.
+    // and the next attempt succeeds: with a new updater object (the view opened again) or with
+    // the same one (START again), whose start request must reach the unit attached now, not the
+    // port of the failed attempt. With no unit the attempt on the same object fails in time.
     void faultsEndTheUpdateAndTheNextSucceeds_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("next");
+        const QString fresh = QStringLiteral("new object");
         for (const int command : {2, 4, 12, 5, 6, 7, 8, 9, 13, 14, 10})
-            QTest::addRow("unplug at %d", command) << command << "unplug" << (command == 7 ? 3 : 0);
-        QTest::newRow("start answered before the status") << 4 << "report" << 0;
-        QTest::newRow("area end refused") << 10 << "error" << 0;
-        QTest::newRow("three sector reports missing") << 8 << "silent" << 0;
+            QTest::addRow("unplug at %d", command) << command << "unplug" << (command == 7 ? 3 : 0) << fresh;
+        QTest::newRow("start answered before the status") << 4 << "report" << 0 << fresh;
+        QTest::newRow("area end refused") << 10 << "error" << 0 << fresh;
+        QTest::newRow("three sector reports missing") << 8 << "silent" << 0 << fresh;
+        QTest::newRow("unplug at 7, same object") << 7 << "unplug" << 3 << "same object";
+        QTest::newRow("area end refused, same object") << 10 << "error" << 0 << "same object";
+        QTest::newRow("unplug at 7, same object, no unit") << 7 << "unplug" << 3 << "no unit";
     }
     void faultsEndTheUpdateAndTheNextSucceeds()
     {
         QFETCH(int, command);
         QFETCH(QString, fault);
         QFETCH(int, after);
+        QFETCH(QString, next);
         qputenv("PX_UPDATE_DATA", m_small.path().toLocal8Bit());
         auto process = unit(QStringLiteral("boot=V1.00,main=V1.50.6,dice=V0.90"));
         QVERIFY(process);
         const int count = fault == QLatin1String("silent") ? 3 : 1;
         QVERIFY(process->command({{"cmd", "updateFault"}, {"command", command}, {"fault", fault}, {"after", after}, {"count", count}})
                     .value("ok").toBool());
-        {
-            auto updater = openUpdater();
-            QTRY_VERIFY_WITH_TIMEOUT(checked(*updater), kGenerousMs);
+        auto updater = openUpdater();
+        QTRY_VERIFY_WITH_TIMEOUT(checked(*updater), kGenerousMs);
+        QCOMPARE(runUpdate(*updater), int(KQFirmwareUpdater::UpdateFail));
+        QCOMPARE(updater->updateStatusMessage(), kFailed);
+        QVERIFY(!updater->updating());
+        auto *transport = static_cast<KQFirmwareUpdaterImpl_PX01 *>(updater->implementation())->transport();
+        if (next == QLatin1String("no unit")) {
+            m_statuses.clear();
             QCOMPARE(runUpdate(*updater), int(KQFirmwareUpdater::UpdateFail));
-            QCOMPARE(updater->updateStatusMessage(), kFailed);
+            QCOMPARE(m_statuses, QStringList{kFailed}); // no start request: there is nobody to send it to
             QVERIFY(!updater->updating());
+            return;
         }
-        if (fault == QLatin1String("unplug"))
+        if (fault == QLatin1String("unplug")) {
             QVERIFY(process->command({{"cmd", "plug"}}).value("ok").toBool());
-        auto again = openUpdater();
-        QTRY_VERIFY_WITH_TIMEOUT(checked(*again), kGenerousMs);
-        QVERIFY(again->updateAvailable());
-        QCOMPARE(runUpdate(*again), int(KQFirmwareUpdater::UpdateSuccess));
-        QCOMPARE(again->updateStatusMessage(), QStringLiteral("Completed."));
-        QCOMPARE(updaterState(*process).value("inUpdater").toBool(), false);
+            QTRY_VERIFY_WITH_TIMEOUT(transport->findMixer() != 0, kGenerousMs); // listed again
+        }
+        if (next == QLatin1String("new object")) {
+            updater.reset(); // the view closes, with its port
+            updater = openUpdater();
+            QTRY_VERIFY_WITH_TIMEOUT(checked(*updater), kGenerousMs);
+            QVERIFY(updater->updateAvailable());
+        }
+        m_statuses.clear();
+        QCOMPARE(runUpdate(*updater), int(KQFirmwareUpdater::UpdateSuccess));
+        QCOMPARE(m_statuses, (QStringList{"Starting...", "Executing...", "Update is completed", "Rebooting...", "Completed."}));
+        const QJsonObject state = updaterState(*process);
+        QCOMPARE(state.value("inUpdater").toBool(), false);
+        QCOMPARE(state.value("versions").toObject().value("DICE").toString(), QStringLiteral("V1.00"));
     }
 
     // Recovered without the user noticing: a damaged block is refused by the unit and sent again;

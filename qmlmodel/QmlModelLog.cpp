@@ -1,0 +1,3 @@
+#include "QmlModelLog.h"
+
+Q_LOGGING_CATEGORY(lcQmlModel, "px.qmlmodel", QtInfoMsg)
