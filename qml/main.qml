@@ -106,6 +106,7 @@ Window {
         headPhoneMonitorView.notNextDeleteChangeState(settings.notNextEndEditDeleteHPMoni)
         headPhoneMonitorView.notNextExportChangeState(settings.notNextEndEditExportHPMoni)
         streamOutputMixerView.notNextCopyrightChangeState(settings.notNextEndCopyright)
+        gameFxView.initBinaural3D()
     }
 
     // Every view exists: they take their settings and catch up with a unit that came meanwhile.
@@ -117,6 +118,7 @@ Window {
             if (splashComplete)
                 editorInitialisation()
             refreshData()
+            gameFxView.settingControllers()
         }
     }
 
@@ -235,6 +237,8 @@ Window {
         if (!WindowPlacement.isValidScale(scaleSize, Style.current.scaleArray, PXApplication.screenWidth,
                                           PXApplication.screenHeight))
             scaleSize = 1.0
+        if (contentReady)
+            gameFxView.settingControllers()
         if (waitView.opacity > 0 && !splashComplete)
             splashComplete = true
         waitView.fadeTime = 2000
@@ -300,7 +304,7 @@ Window {
         PXApplication.loadingPreset = true
         micSettingView.selectLoadPreset(true)
         micFxView.selectLoadPreset(true)
-        gameFxView.loadPreset(true, true, true)
+        gameFxView.loadPreset(true, false, true)
         gameFxView.selectLoadPreset()
         headPhoneMonitorView.selectLoadPreset(true)
         PXApplication.loadingPreset = false
@@ -699,6 +703,9 @@ Window {
             deActive: !mainWindow.active
             onBusySaveTo: mainWindow.setBusy(true)
             onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
+            onPresetAChanged: mainWindow.homeView.setPrestA(presetA)
+            onPresetBChanged: mainWindow.homeView.setPrestB(presetB)
+            onPresetCChanged: mainWindow.homeView.setPrestC(presetC)
         }
     }
     Loader {

@@ -42,16 +42,5 @@ QVariantList MicFxPresetList::withoutCustom2(const QVariantList &list)
 
 bool MicFxPresetList::isVoicePreset(const QString &path)
 {
-    QByteArray block;
-    if (path.isEmpty() || !GmMBDF::isCategory(path, QStringLiteral("MIC EFFECT"))
-        || !GmMBDF::readPresetData(path, block))
-        return false;
-    const auto *data = reinterpret_cast<const std::uint8_t *>(block.constData());
-    BlockKind kind = BlockKind::MicEq;
-    if (!BlockCodec::peekKind(data, std::size_t(block.size()), kind) || kind != BlockKind::PresetVoice)
-        return false;
-    // The codec checks the whole block before it applies any of it: a trial on a scratch image
-    // tells whether the unit's image would take it.
-    px::protocol::UnitMemory scratch(px::protocol::Model::PX01);
-    return BlockCodec::write(scratch, BlockKind::PresetVoice, 0, data, std::size_t(block.size()));
+    return PresetEntries::isWholePreset(path, QStringLiteral("MIC EFFECT"), BlockKind::PresetVoice);
 }

@@ -1,5 +1,8 @@
 #include "PresetEntries.h"
 
+#include "GmMBDF.h"
+#include "protocol/BlockCodec.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 #include <QVariantMap>
@@ -69,4 +72,20 @@ QString PresetEntries::recordName(const QVariant &bytes)
     // (the decoder keeps it pending), while damaged bytes elsewhere read as replacement marks.
     QStringDecoder decoder(QStringDecoder::Utf8);
     return decoder.decode(name);
+}
+
+bool PresetEntries::isWholePreset(const QString &path, const QString &category, px::protocol::BlockKind kind)
+{
+    using px::protocol::BlockCodec;
+    QByteArray block;
+    if (path.isEmpty() || !GmMBDF::isCategory(path, category) || !GmMBDF::readPresetData(path, block))
+        return false;
+    const auto *data = reinterpret_cast<const std::uint8_t *>(block.constData());
+    px::protocol::BlockKind found = px::protocol::BlockKind::Backup;
+    if (!BlockCodec::peekKind(data, std::size_t(block.size()), found) || found != kind)
+        return false;
+    // The codec checks a whole block before it applies any of it: a trial on a scratch image
+    // tells whether the unit's image would take it.
+    px::protocol::UnitMemory scratch(px::protocol::Model::PX01);
+    return BlockCodec::write(scratch, kind, 0, data, std::size_t(block.size()));
 }

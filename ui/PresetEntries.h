@@ -5,6 +5,12 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
+
+namespace px::protocol {
+enum class BlockKind : std::uint8_t;
+}
+
 /// What the views' fixed-order preset lists share: the entries they offer, finding one by name,
 /// telling whether a list changed, and reading the unit's record of which preset it holds.
 class PresetEntries : public QObject
@@ -26,4 +32,7 @@ public:
     /// The name in the unit's preset record (its bytes as the record accessor gives them), or
     /// empty without a device or record.
     Q_INVOKABLE static QString recordName(const QVariant &bytes);
+    /// Whether the file is a whole, undamaged preset of this category whose block the unit can
+    /// take; files of another kind and damaged ones are refused before anything is applied.
+    static bool isWholePreset(const QString &path, const QString &category, px::protocol::BlockKind kind);
 };

@@ -94,33 +94,32 @@ Change the Preset name.</translation>
         <source>15300007</source>
         <translation>%1 was changed while editing the Effect, and the edit was discarded.</translation>
     </message>
+    <message>
+        <source>53210000</source>
+        <translation>You can set up the voice chat audio to be heard from a certain direction so that it can be told apart from the game sound.</translation>
+    </message>
+    <message>
+        <source>53220000</source>
+        <translation>7.1-channel surround effect adds presence and a realistic feel to the game sound.</translation>
+    </message>
+    <message>
+        <source>53230000</source>
+        <translation>For each game, you can emphasize or suppress certain sounds to make the game audio easier to hear.</translation>
+    </message>
+    <message>
+        <source>53240000</source>
+        <translation>Adjusts characteristics of game sound by changing the volume level of each of ten frequency bands.</translation>
+    </message>
 </context>
 <context>
     <name>GameFxView</name>
     <message>
-        <source>15100000</source>
-        <translation>You cannot undo this operation.</translation>
+        <source>15300050</source>
+        <translation>%1 could not be loaded: the file is not a Game Effect preset or is damaged.</translation>
     </message>
     <message>
-        <source>15200003</source>
-        <translation>Do you want to delete the item(s)?</translation>
-    </message>
-    <message>
-        <source>15300010</source>
-        <translation>Failed to write to the file
-Specify a different folder</translation>
-    </message>
-    <message>
-        <source>15300011</source>
-        <translation>%1 already exists here</translation>
-    </message>
-    <message>
-        <source>15300012</source>
-        <translation>Do you want to overwrite it?</translation>
-    </message>
-    <message>
-        <source>15300013</source>
-        <translation>Apply the same process to all conflicts</translation>
+        <source>15300051</source>
+        <translation>The preset could not be stored.</translation>
     </message>
     <message>
         <source>52000000</source>
@@ -145,22 +144,6 @@ Specify a different folder</translation>
     <message>
         <source>53100000</source>
         <translation>Enables you to edit the USER PRESETS list. You can choose an operation such as loading a shared effect or exporting the stored effect.</translation>
-    </message>
-    <message>
-        <source>53210000</source>
-        <translation>You can set up the voice chat audio to be heard from a certain direction so that it can be told apart from the game sound.</translation>
-    </message>
-    <message>
-        <source>53220000</source>
-        <translation>7.1-channel surround effect adds presence and a realistic feel to the game sound.</translation>
-    </message>
-    <message>
-        <source>53230000</source>
-        <translation>For each game, you can emphasize or suppress certain sounds to make the game audio easier to hear.</translation>
-    </message>
-    <message>
-        <source>53240000</source>
-        <translation>Adjusts characteristics of game sound by changing the volume level of each of ten frequency bands.</translation>
     </message>
 </context>
 <context>
@@ -208,37 +191,9 @@ Specify a different folder</translation>
 <context>
     <name>HeadPhoneMonitorView</name>
     <message>
-        <source>15100000</source>
-        <translation>You cannot undo this operation.</translation>
-    </message>
-    <message>
-        <source>15200003</source>
-        <translation>Do you want to delete the item(s)?</translation>
-    </message>
-    <message>
         <source>15300010</source>
         <translation>Failed to write to the file
 Specify a different folder</translation>
-    </message>
-    <message>
-        <source>15300011</source>
-        <translation>%1 already exists here</translation>
-    </message>
-    <message>
-        <source>15300012</source>
-        <translation>Do you want to overwrite it?</translation>
-    </message>
-    <message>
-        <source>15300013</source>
-        <translation>Apply the same process to all conflicts</translation>
-    </message>
-    <message>
-        <source>61000000</source>
-        <translation>Adjusts the monitoring level for audio input via mic.</translation>
-    </message>
-    <message>
-        <source>62000000</source>
-        <translation>Adjusts characteristics of the headphone monitor sound by changing the volume level of each of four frequency bands.</translation>
     </message>
     <message>
         <source>62205000</source>
@@ -255,6 +210,11 @@ Specify a different folder</translation>
     <message>
         <source>622000000</source>
         <translation>Selects the monitor EQ setting to use for the headphones.</translation>
+    </message>
+    <message>
+        <source>15300001</source>
+        <translation>Unable to store because a Preset with the same name already exists.
+Change the Preset name.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +293,13 @@ Specify a different folder</translation>
     <message>
         <source>35200000</source>
         <translation>You can view the audio output level. Use the fader on the unit to adjust the level so that it will fall within the range labaled “OK.”</translation>
+    </message>
+</context>
+<context>
+    <name>HpMonitorEqPanel</name>
+    <message>
+        <source>62000000</source>
+        <translation>Adjusts characteristics of the headphone monitor sound by changing the volume level of each of four frequency bands.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +413,13 @@ assign to the button</translation>
     </message>
 </context>
 <context>
+    <name>MicMonitorLevelPanel</name>
+    <message>
+        <source>61000000</source>
+        <translation>Adjusts the monitoring level for audio input via mic.</translation>
+    </message>
+</context>
+<context>
     <name>MicSettingGuide</name>
     <message>
         <source>13200000</source>
@@ -516,6 +490,34 @@ assign to the button</translation>
     </message>
 </context>
 <context>
+    <name>PresetLibrarySection</name>
+    <message>
+        <source>15100000</source>
+        <translation>You cannot undo this operation.</translation>
+    </message>
+    <message>
+        <source>15200003</source>
+        <translation>Do you want to delete the item(s)?</translation>
+    </message>
+    <message>
+        <source>15300010</source>
+        <translation>Failed to write to the file
+Specify a different folder</translation>
+    </message>
+    <message>
+        <source>15300011</source>
+        <translation>%1 already exists here</translation>
+    </message>
+    <message>
+        <source>15300012</source>
+        <translation>Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>15300013</source>
+        <translation>Apply the same process to all conflicts</translation>
+    </message>
+</context>
+<context>
     <name>PresetEqSettingView</name>
     <message>
         <source>15300007</source>
@@ -550,6 +552,26 @@ The unit settings will not be initialized.</translation>
 Specify a different folder</translation>
     </message>
     <message>
+        <source>15300040</source>
+        <translation>The file is not a backup of the unit settings, or it is damaged.
+The unit settings were not changed.</translation>
+    </message>
+    <message>
+        <source>15300041</source>
+        <translation>This backup was made with another model and cannot be restored to this unit.
+The unit settings were not changed.</translation>
+    </message>
+    <message>
+        <source>15300042</source>
+        <translation>Failed to read the file
+The unit settings were not changed.</translation>
+    </message>
+    <message>
+        <source>15300043</source>
+        <translation>Failed to send the settings to the unit.
+Check the connection and try again.</translation>
+    </message>
+    <message>
         <source>71100000</source>
         <translation>Specifies the display language for TIPS in this application software.</translation>
     </message>
@@ -572,26 +594,6 @@ Specify a different folder</translation>
     <message>
         <source>72100000</source>
         <translation>Creates a backup of the unit settings.</translation>
-    </message>
-    <message>
-        <source>15300040</source>
-        <translation>The file is not a backup of the unit settings, or it is damaged.
-The unit settings were not changed.</translation>
-    </message>
-    <message>
-        <source>15300041</source>
-        <translation>This backup was made with another model and cannot be restored to this unit.
-The unit settings were not changed.</translation>
-    </message>
-    <message>
-        <source>15300042</source>
-        <translation>Failed to read the file
-The unit settings were not changed.</translation>
-    </message>
-    <message>
-        <source>15300043</source>
-        <translation>Failed to send the settings to the unit.
-Check the connection and try again.</translation>
     </message>
     <message>
         <source>72200000</source>

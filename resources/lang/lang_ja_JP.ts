@@ -94,33 +94,32 @@
         <source>15300007</source>
         <translation>エフェクトの編集中に%1が変更されたため、編集内容は破棄されました。</translation>
     </message>
+    <message>
+        <source>53210000</source>
+        <translation>ボイスチャットの音声が特定の方向から聞こえるように設定して、ゲームの音と聞き分けやすくできます。</translation>
+    </message>
+    <message>
+        <source>53220000</source>
+        <translation>7.1chサラウンド効果で、ゲームサウンドに臨場感とリアルさを加えます。</translation>
+    </message>
+    <message>
+        <source>53230000</source>
+        <translation>ゲームごとに特定の音を強調したり抑えたりして、ゲームの音を聞き取りやすくできます。</translation>
+    </message>
+    <message>
+        <source>53240000</source>
+        <translation>10の周波数帯域ごとに音量レベルを変えて、ゲームサウンドの音質を調整します。</translation>
+    </message>
 </context>
 <context>
     <name>GameFxView</name>
     <message>
-        <source>15100000</source>
-        <translation>この操作は元に戻せません。</translation>
+        <source>15300050</source>
+        <translation>%1を読み込めませんでした。ゲームエフェクトのプリセットではないか、ファイルが破損しています。</translation>
     </message>
     <message>
-        <source>15200003</source>
-        <translation>選択した項目を削除しますか？</translation>
-    </message>
-    <message>
-        <source>15300010</source>
-        <translation>ファイルに書き込めませんでした
-別のフォルダーを指定してください</translation>
-    </message>
-    <message>
-        <source>15300011</source>
-        <translation>%1はすでに存在します</translation>
-    </message>
-    <message>
-        <source>15300012</source>
-        <translation>上書きしますか？</translation>
-    </message>
-    <message>
-        <source>15300013</source>
-        <translation>以降の重複もすべて同じように処理する</translation>
+        <source>15300051</source>
+        <translation>プリセットを保存できませんでした。</translation>
     </message>
     <message>
         <source>52000000</source>
@@ -145,22 +144,6 @@
     <message>
         <source>53100000</source>
         <translation>USER PRESETSのリストを編集できます。共有されたエフェクトの読み込みや、保存したエフェクトのエクスポートなどの操作を選べます。</translation>
-    </message>
-    <message>
-        <source>53210000</source>
-        <translation>ボイスチャットの音声が特定の方向から聞こえるように設定して、ゲームの音と聞き分けやすくできます。</translation>
-    </message>
-    <message>
-        <source>53220000</source>
-        <translation>7.1chサラウンド効果で、ゲームサウンドに臨場感とリアルさを加えます。</translation>
-    </message>
-    <message>
-        <source>53230000</source>
-        <translation>ゲームごとに特定の音を強調したり抑えたりして、ゲームの音を聞き取りやすくできます。</translation>
-    </message>
-    <message>
-        <source>53240000</source>
-        <translation>10の周波数帯域ごとに音量レベルを変えて、ゲームサウンドの音質を調整します。</translation>
     </message>
 </context>
 <context>
@@ -208,37 +191,9 @@
 <context>
     <name>HeadPhoneMonitorView</name>
     <message>
-        <source>15100000</source>
-        <translation>この操作は元に戻せません。</translation>
-    </message>
-    <message>
-        <source>15200003</source>
-        <translation>選択した項目を削除しますか？</translation>
-    </message>
-    <message>
         <source>15300010</source>
         <translation>ファイルに書き込めませんでした
 別のフォルダーを指定してください</translation>
-    </message>
-    <message>
-        <source>15300011</source>
-        <translation>%1はすでに存在します</translation>
-    </message>
-    <message>
-        <source>15300012</source>
-        <translation>上書きしますか？</translation>
-    </message>
-    <message>
-        <source>15300013</source>
-        <translation>以降の重複もすべて同じように処理する</translation>
-    </message>
-    <message>
-        <source>61000000</source>
-        <translation>マイク入力音声のモニターレベルを調整します。</translation>
-    </message>
-    <message>
-        <source>62000000</source>
-        <translation>4つの周波数帯域ごとに音量レベルを変えて、ヘッドホンモニター音の音質を調整します。</translation>
     </message>
     <message>
         <source>62205000</source>
@@ -255,6 +210,11 @@
     <message>
         <source>622000000</source>
         <translation>ヘッドホンで使うモニターEQ設定を選択します。</translation>
+    </message>
+    <message>
+        <source>15300001</source>
+        <translation>同じ名前のプリセットがすでにあるため保存できません。
+プリセット名を変更してください。</translation>
     </message>
 </context>
 <context>
@@ -333,6 +293,13 @@
     <message>
         <source>35200000</source>
         <translation>音声の出力レベルを確認できます。レベルが「OK」の範囲に収まるよう、本体のフェーダーで調整してください。</translation>
+    </message>
+</context>
+<context>
+    <name>HpMonitorEqPanel</name>
+    <message>
+        <source>62000000</source>
+        <translation>4つの周波数帯域ごとに音量レベルを変えて、ヘッドホンモニター音の音質を調整します。</translation>
     </message>
 </context>
 <context>
@@ -446,6 +413,13 @@
     </message>
 </context>
 <context>
+    <name>MicMonitorLevelPanel</name>
+    <message>
+        <source>61000000</source>
+        <translation>マイク入力音声のモニターレベルを調整します。</translation>
+    </message>
+</context>
+<context>
     <name>MicSettingGuide</name>
     <message>
         <source>13200000</source>
@@ -516,6 +490,34 @@
     </message>
 </context>
 <context>
+    <name>PresetLibrarySection</name>
+    <message>
+        <source>15100000</source>
+        <translation>この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>15200003</source>
+        <translation>選択した項目を削除しますか？</translation>
+    </message>
+    <message>
+        <source>15300010</source>
+        <translation>ファイルに書き込めませんでした
+別のフォルダーを指定してください</translation>
+    </message>
+    <message>
+        <source>15300011</source>
+        <translation>%1はすでに存在します</translation>
+    </message>
+    <message>
+        <source>15300012</source>
+        <translation>上書きしますか？</translation>
+    </message>
+    <message>
+        <source>15300013</source>
+        <translation>以降の重複もすべて同じように処理する</translation>
+    </message>
+</context>
+<context>
     <name>PresetEqSettingView</name>
     <message>
         <source>15300007</source>
@@ -550,6 +552,26 @@
 別のフォルダーを指定してください</translation>
     </message>
     <message>
+        <source>15300040</source>
+        <translation>このファイルは本体設定のバックアップではないか、破損しています。
+本体の設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>15300041</source>
+        <translation>このバックアップは別のモデルで作成されたため、この本体には復元できません。
+本体の設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>15300042</source>
+        <translation>ファイルを読み込めませんでした
+本体の設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>15300043</source>
+        <translation>本体に設定を送信できませんでした。
+接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>71100000</source>
         <translation>このアプリケーションのTIPSの表示言語を設定します。</translation>
     </message>
@@ -572,26 +594,6 @@
     <message>
         <source>72100000</source>
         <translation>本体の設定のバックアップを作成します。</translation>
-    </message>
-    <message>
-        <source>15300040</source>
-        <translation>このファイルは本体設定のバックアップではないか、破損しています。
-本体の設定は変更されていません。</translation>
-    </message>
-    <message>
-        <source>15300041</source>
-        <translation>このバックアップは別のモデルで作成されたため、この本体には復元できません。
-本体の設定は変更されていません。</translation>
-    </message>
-    <message>
-        <source>15300042</source>
-        <translation>ファイルを読み込めませんでした
-本体の設定は変更されていません。</translation>
-    </message>
-    <message>
-        <source>15300043</source>
-        <translation>本体に設定を送信できませんでした。
-接続を確認してもう一度お試しください。</translation>
     </message>
     <message>
         <source>72200000</source>

@@ -94,33 +94,32 @@
         <source>15300007</source>
         <translation>编辑效果时%1被更改，编辑内容已被放弃。</translation>
     </message>
+    <message>
+        <source>53210000</source>
+        <translation>可以将语音聊天的声音设置为从特定方向传来，便于与游戏声音区分。</translation>
+    </message>
+    <message>
+        <source>53220000</source>
+        <translation>7.1声道环绕效果为游戏声音增添临场感和真实感。</translation>
+    </message>
+    <message>
+        <source>53230000</source>
+        <translation>可针对每款游戏强调或抑制特定声音，使游戏音频更易听清。</translation>
+    </message>
+    <message>
+        <source>53240000</source>
+        <translation>通过改变十个频段各自的音量电平，调整游戏声音的音质。</translation>
+    </message>
 </context>
 <context>
     <name>GameFxView</name>
     <message>
-        <source>15100000</source>
-        <translation>此操作无法撤销。</translation>
+        <source>15300050</source>
+        <translation>无法载入%1：该文件不是游戏效果预设或已损坏。</translation>
     </message>
     <message>
-        <source>15200003</source>
-        <translation>要删除所选项目吗？</translation>
-    </message>
-    <message>
-        <source>15300010</source>
-        <translation>无法写入文件
-请指定其他文件夹</translation>
-    </message>
-    <message>
-        <source>15300011</source>
-        <translation>此处已存在%1</translation>
-    </message>
-    <message>
-        <source>15300012</source>
-        <translation>要覆盖吗？</translation>
-    </message>
-    <message>
-        <source>15300013</source>
-        <translation>对所有冲突执行相同操作</translation>
+        <source>15300051</source>
+        <translation>无法存储预设。</translation>
     </message>
     <message>
         <source>52000000</source>
@@ -145,22 +144,6 @@
     <message>
         <source>53100000</source>
         <translation>可以编辑USER PRESETS列表。可选择导入共享的效果、导出已保存的效果等操作。</translation>
-    </message>
-    <message>
-        <source>53210000</source>
-        <translation>可以将语音聊天的声音设置为从特定方向传来，便于与游戏声音区分。</translation>
-    </message>
-    <message>
-        <source>53220000</source>
-        <translation>7.1声道环绕效果为游戏声音增添临场感和真实感。</translation>
-    </message>
-    <message>
-        <source>53230000</source>
-        <translation>可针对每款游戏强调或抑制特定声音，使游戏音频更易听清。</translation>
-    </message>
-    <message>
-        <source>53240000</source>
-        <translation>通过改变十个频段各自的音量电平，调整游戏声音的音质。</translation>
     </message>
 </context>
 <context>
@@ -208,37 +191,9 @@
 <context>
     <name>HeadPhoneMonitorView</name>
     <message>
-        <source>15100000</source>
-        <translation>此操作无法撤销。</translation>
-    </message>
-    <message>
-        <source>15200003</source>
-        <translation>要删除所选项目吗？</translation>
-    </message>
-    <message>
         <source>15300010</source>
         <translation>无法写入文件
 请指定其他文件夹</translation>
-    </message>
-    <message>
-        <source>15300011</source>
-        <translation>此处已存在%1</translation>
-    </message>
-    <message>
-        <source>15300012</source>
-        <translation>要覆盖吗？</translation>
-    </message>
-    <message>
-        <source>15300013</source>
-        <translation>对所有冲突执行相同操作</translation>
-    </message>
-    <message>
-        <source>61000000</source>
-        <translation>调整麦克风输入音频的监听电平。</translation>
-    </message>
-    <message>
-        <source>62000000</source>
-        <translation>通过改变四个频段各自的音量电平，调整耳机监听声音的音质。</translation>
     </message>
     <message>
         <source>62205000</source>
@@ -255,6 +210,11 @@
     <message>
         <source>622000000</source>
         <translation>选择耳机使用的监听EQ设置。</translation>
+    </message>
+    <message>
+        <source>15300001</source>
+        <translation>已存在同名预设，无法保存。
+请更改预设名称。</translation>
     </message>
 </context>
 <context>
@@ -333,6 +293,13 @@
     <message>
         <source>35200000</source>
         <translation>可以查看音频输出电平。请使用设备上的推子调节，使电平处于“OK”范围内。</translation>
+    </message>
+</context>
+<context>
+    <name>HpMonitorEqPanel</name>
+    <message>
+        <source>62000000</source>
+        <translation>通过改变四个频段各自的音量电平，调整耳机监听声音的音质。</translation>
     </message>
 </context>
 <context>
@@ -446,6 +413,13 @@
     </message>
 </context>
 <context>
+    <name>MicMonitorLevelPanel</name>
+    <message>
+        <source>61000000</source>
+        <translation>调整麦克风输入音频的监听电平。</translation>
+    </message>
+</context>
+<context>
     <name>MicSettingGuide</name>
     <message>
         <source>13200000</source>
@@ -516,6 +490,34 @@
     </message>
 </context>
 <context>
+    <name>PresetLibrarySection</name>
+    <message>
+        <source>15100000</source>
+        <translation>此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>15200003</source>
+        <translation>要删除所选项目吗？</translation>
+    </message>
+    <message>
+        <source>15300010</source>
+        <translation>无法写入文件
+请指定其他文件夹</translation>
+    </message>
+    <message>
+        <source>15300011</source>
+        <translation>此处已存在%1</translation>
+    </message>
+    <message>
+        <source>15300012</source>
+        <translation>要覆盖吗？</translation>
+    </message>
+    <message>
+        <source>15300013</source>
+        <translation>对所有冲突执行相同操作</translation>
+    </message>
+</context>
+<context>
     <name>PresetEqSettingView</name>
     <message>
         <source>15300007</source>
@@ -550,6 +552,26 @@
 请指定其他文件夹</translation>
     </message>
     <message>
+        <source>15300040</source>
+        <translation>该文件不是本机设置的备份，或已损坏。
+本机设置未被更改。</translation>
+    </message>
+    <message>
+        <source>15300041</source>
+        <translation>该备份由其他型号创建，无法恢复到本机。
+本机设置未被更改。</translation>
+    </message>
+    <message>
+        <source>15300042</source>
+        <translation>无法读取该文件
+本机设置未被更改。</translation>
+    </message>
+    <message>
+        <source>15300043</source>
+        <translation>无法将设置发送到本机。
+请检查连接后重试。</translation>
+    </message>
+    <message>
         <source>71100000</source>
         <translation>设置本应用程序中TIPS的显示语言。</translation>
     </message>
@@ -572,26 +594,6 @@
     <message>
         <source>72100000</source>
         <translation>创建设备设置的备份。</translation>
-    </message>
-    <message>
-        <source>15300040</source>
-        <translation>该文件不是本机设置的备份，或已损坏。
-本机设置未被更改。</translation>
-    </message>
-    <message>
-        <source>15300041</source>
-        <translation>该备份由其他型号创建，无法恢复到本机。
-本机设置未被更改。</translation>
-    </message>
-    <message>
-        <source>15300042</source>
-        <translation>无法读取该文件
-本机设置未被更改。</translation>
-    </message>
-    <message>
-        <source>15300043</source>
-        <translation>无法将设置发送到本机。
-请检查连接后重试。</translation>
     </message>
     <message>
         <source>72200000</source>

@@ -3,7 +3,6 @@
 // WebSocket client speaking the plug-in's protocol on the loopback. What the unit holds (its
 // control channel) is the truth. Any QML warning fails the run.
 #include "InterfaceFonts.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "Startup.h"
 #include "VirtualUnitProcess.h"
@@ -527,10 +526,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return current("pre_vic_on1") == 0; }, kWaitMs));
 
         // The headphone key: the current preset is sent.
-        eval(R"(PXApplication.hpMonitorCurrentPreset = "Flat")");
+        eval(R"(PXApplication.hpMonitorCurrentPreset = "Headphones")");
         from = m_received.size();
         send("getSettings", "hpmonfxpreset");
-        QVERIFY(!waitFor(from, "setSettings", "hpmonfxpreset", {{"preset", "Flat"}}).isEmpty());
+        QVERIFY(!waitFor(from, "setSettings", "hpmonfxpreset", {{"preset", "Headphones"}}).isEmpty());
     }
 
     // The game effect preset key: a press with every effect off selects the preset on effect 1;
@@ -543,12 +542,12 @@ private slots:
         }
         eval(R"(PXApplication.gameFxCurrentPreset = "")");
         qsizetype from = m_received.size();
-        send("buttonDown", "gamefxpreset", payload(R"({"preset":"FPS"})"));
+        send("buttonDown", "gamefxpreset", payload(R"({"preset":"Engage-C"})"));
         QVERIFY(QTest::qWaitFor([&] { return current("game_fx_a") == 1; }, kWaitMs));
-        QVERIFY(!waitFor(from, "setSettings", "gamefxpreset", {{"effect", "Game Effect 1"}, {"preset", "FPS"}}).isEmpty());
-        QCOMPARE(eval("PXApplication.gameFxCurrentPreset").toString(), QStringLiteral("FPS"));
+        QVERIFY(!waitFor(from, "setSettings", "gamefxpreset", {{"effect", "Game Effect 1"}, {"preset", "Engage-C"}}).isEmpty());
+        QCOMPARE(eval("PXApplication.gameFxCurrentPreset").toString(), QStringLiteral("Engage-C"));
         // Its release only clears the mark.
-        send("buttonUp", "gamefxpreset", payload(R"({"preset":"FPS"})"));
+        send("buttonUp", "gamefxpreset", payload(R"({"preset":"Engage-C"})"));
         from = m_received.size();
         send("getSettings", "gamefxonoff");
         QVERIFY(!waitFor(from, "setSettings", "gamefxonoff", {{"effect", "Game Effect 1"}}).isEmpty());
@@ -556,19 +555,19 @@ private slots:
 
         // Another preset: selected, effect 1 stays on.
         from = m_received.size();
-        send("buttonUp", "gamefxpreset", payload(R"({"preset":"Racing"})"));
-        QVERIFY(!waitFor(from, "setSettings", "gamefxpreset", {{"effect", "Game Effect 1"}, {"preset", "Racing"}}).isEmpty());
-        QCOMPARE(eval("PXApplication.gameFxCurrentPreset").toString(), QStringLiteral("Racing"));
+        send("buttonUp", "gamefxpreset", payload(R"({"preset":"Engage-R"})"));
+        QVERIFY(!waitFor(from, "setSettings", "gamefxpreset", {{"effect", "Game Effect 1"}, {"preset", "Engage-R"}}).isEmpty());
+        QCOMPARE(eval("PXApplication.gameFxCurrentPreset").toString(), QStringLiteral("Engage-R"));
         QCOMPARE(current("game_fx_a"), 1);
 
         if (px01()) {
             // Effect 2 on beside 1: the current preset's key frees effect 1 of it.
             QVERIFY(setOnUnit("game_fx_b", 1));
-            send("buttonUp", "gamefxpreset", payload(R"({"preset":"Racing"})"));
+            send("buttonUp", "gamefxpreset", payload(R"({"preset":"Engage-R"})"));
             QVERIFY(QTest::qWaitFor([&] { return current("game_fx_b") == 0; }, kWaitMs));
             QCOMPARE(current("game_fx_a"), 1);
         }
-        send("buttonUp", "gamefxpreset", payload(R"({"preset":"Racing"})"));
+        send("buttonUp", "gamefxpreset", payload(R"({"preset":"Engage-R"})"));
         QVERIFY(QTest::qWaitFor([&] { return current("game_fx_a") == 0; }, kWaitMs));
         // Every effect off: the selection says so and the current preset is cleared.
         QVERIFY(QTest::qWaitFor([&] { return eval("PXApplication.gameFxCurrentPreset").toString().isEmpty(); }, kWaitMs));
@@ -744,7 +743,6 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     px::resources::registerBundles();
     px::platform::registerInterfaceFonts();
-    px::qmlmodel::registerFrameworkNames();
     px::app::setUpLanguages();
     tst_StreamDeckLink test;
     const int failed = QTest::qExec(&test, argc, argv);

@@ -199,12 +199,12 @@ private slots:
         QSignalSpy ended(&hold, &StreamDeckEchoHold::holdEnded);
         hold.press();
         QElapsedTimer sinceRelease;
-        QVERIFY(!hold.release());
         sinceRelease.start();
+        QVERIFY(!hold.release());
         QVERIFY(ended.wait(20000));
         QCOMPARE(ended.count(), 1);
-        // Coarse timers may fire up to 5 % early.
-        QVERIFY2(sinceRelease.elapsed() >= 190, qPrintable(QString::number(sinceRelease.elapsed())));
+        // Coarse timers may fire up to 5 % early, and whole milliseconds are counted.
+        QVERIFY2(sinceRelease.elapsed() >= 189, qPrintable(QString::number(sinceRelease.elapsed())));
     }
 
     void echoLongPressEndsAtRelease()

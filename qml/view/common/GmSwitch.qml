@@ -23,6 +23,12 @@ Item {
     function initial() {
         accessor.setValue(accessor.initialValue)
     }
+    // A key or a wheel turn towards on or off: the same path as a click, so that an owner
+    // that confirms switching on (`parentOn`) is asked here too.
+    function userSwitch(on: bool) {
+        if (on !== isOn)
+            userToggle()
+    }
     function userToggle() {
         if (!isOn && parentOn) {
             toggled = !toggled
@@ -48,11 +54,11 @@ Item {
         switch (event.key) {
         case Qt.Key_Left:
         case Qt.Key_Down:
-            accessor.setValue(accessor.currentValue - 1)
+            root.userSwitch(false)
             break
         case Qt.Key_Right:
         case Qt.Key_Up:
-            accessor.setValue(accessor.currentValue + 1)
+            root.userSwitch(true)
             break
         case Qt.Key_Space:
             if (!event.isAutoRepeat)
@@ -129,7 +135,7 @@ Item {
             root.forceActiveFocus()
             const steps = wheel.take(wheelEvent.angleDelta.y !== 0 ? wheelEvent.angleDelta.y : wheelEvent.angleDelta.x)
             if (steps !== 0)
-                accessor.setValue(accessor.currentValue + steps)
+                root.userSwitch(steps > 0)
         }
     }
 }

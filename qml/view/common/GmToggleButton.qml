@@ -34,7 +34,8 @@ Button {
         state: GmText.Regular12p
         text: root.text
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WrapAnywhere
+        // Names break between words; only a word too long for the button breaks inside.
+        wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
         lineHeight: 0.9

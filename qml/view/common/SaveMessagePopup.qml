@@ -25,6 +25,7 @@ Popup {
     // The don't-show-again answer, and the check box that asks for it (Info only).
     property bool notNext: false
     property bool checkbox: false
+    property string checkboxText: qsTr("15100001")
     // -1: the right button with one or three buttons, the centre one with two; 0 left,
     // 1 centre, 2 right.
     property int defaultFocus: -1
@@ -144,7 +145,7 @@ Popup {
             y: 200
             visible: root.specified === SaveMessagePopup.Info
             checked: root.checkbox
-            text: qsTr("15100001")
+            text: root.checkboxText
             padding: 0
             spacing: 10
             onToggled: root.checkbox = checked

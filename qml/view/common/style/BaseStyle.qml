@@ -108,6 +108,15 @@ QtObject {
     property color streamIconOffColor: "#999999"
     property color streamMeterMarkColor: "#808080"
     property color streamFaderStripColor: "black"
+    // The game effect view: the name bar, the settings screen's panel titles and subtitles, and
+    // a caption whose function is off.
+    property color gameFxNameBarColor: "#252525"
+    property color gameFxTitleColor: "#e6e6e6"
+    property color gameFxSubtitleColor: "#cccccc"
+    property color gameFxCaptionOffColor: "#666666"
+    // The headphone monitor view: the name bar and its panel captions.
+    property color monitorNameBarColor: "#252525"
+    property color monitorTitleColor: "#e6e6e6"
 
     // Edit screen backgrounds: the current ones, and one entry per background set
     property string micEqBack

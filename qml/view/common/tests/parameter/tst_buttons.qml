@@ -104,6 +104,30 @@ Item {
             tryVerify(() => gateSwitch.isOn, 20000)
         }
 
+        // Keys and the wheel switch as a click does; a switch already there stays.
+        function test_switchKeysAndWheel() {
+            setOnUnit("mic_gate_onf", 0)
+            tryVerify(() => !gateSwitch.isOn, 20000)
+            gateSwitch.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            tryVerify(() => unit.current("mic_gate_onf") === 1, 20000)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Down)
+            tryVerify(() => unit.current("mic_gate_onf") === 0, 20000)
+            mouseWheel(gateSwitch, 20, 15, 0, 120)
+            tryVerify(() => unit.current("mic_gate_onf") === 1, 20000)
+            // The confirmed switch: keys towards on leave it to the owner.
+            setOnUnit("mic_comp_onf", 0)
+            tryVerify(() => !confirmedSwitch.isOn, 20000)
+            const toggled = confirmedSwitch.toggled
+            confirmedSwitch.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            compare(confirmedSwitch.toggled, !toggled)
+            mouseWheel(confirmedSwitch, 20, 15, 0, 120)
+            compare(confirmedSwitch.toggled, toggled)
+            compare(unit.current("mic_comp_onf"), 0)
+        }
+
         function test_switchOnLeftToTheOwner() {
             setOnUnit("mic_comp_onf", 0)
             tryVerify(() => !confirmedSwitch.isOn, 20000)

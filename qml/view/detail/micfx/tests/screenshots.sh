@@ -2,31 +2,16 @@
 # Renders the mic effect view and its voice changer settings screen to docs/images/micfx-*.png
 # under a private X server, against virtual units: a PX01, a PX02 and a licensed-edition PX01 at
 # 100 % and 200 %. Build first (tools/build.sh).
-set -uo pipefail
+set -euo pipefail
 cd "$(dirname "$0")/../../../../.."
 exec tools/with-x11.sh bash -s <<'INNER'
-set -uo pipefail
-out=docs/images
-export XDG_DATA_DIRS="$PWD/build/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
-export QT_QPA_PLATFORM=xcb
-home=$(mktemp -d)
-export HOME="$home" XDG_CONFIG_HOME="$home/.config"
-
+set -euo pipefail
 shot() { # name model edition style scale [px-screenshot options ...]
   local name=$1 model=$2 edition=$3 style=$4 scale=$5
   shift 5
-  local bus
-  bus=$(mktemp -d)
-  build/bin/pxsim --model "$model" --edition "$edition" --socket-dir "$bus" > "$bus/pxsim.log" &
-  local unit=$!
-  timeout 30 bash -c "until grep -q ' on ' '$bus/pxsim.log'; do sleep 0.1; done"
-  PX_VIRTUAL_BUS="$bus" build/bin/px-screenshot --qml qml/view/detail/micfx/tests/shots/MicFxShot.qml \
-    --set styleName="$style" --set scaleFactor="$scale" --set voice=3 "$@" --output "$out/$name.png"
-  kill "$unit"; wait "$unit" 2>/dev/null
-  rm -rf "$bus"
-  echo "$out/$name.png"
+  tools/unit-shot.sh "docs/images/$name.png" "$model" "$edition" qml/view/detail/micfx/tests/shots/MicFxShot.qml \
+    --set styleName="$style" --set scaleFactor="$scale" --set voice=3 "$@"
 }
-
 shot micfx-px01-100 PX01 0 Model0000Style 1
 shot micfx-px01-200 PX01 0 Model0000Style 2
 shot micfx-px02-100 PX02 0 Model0001Style 1
@@ -38,5 +23,4 @@ shot micfx-settings-px01-200 PX01 0 Model0000Style 2 --set stage=2 --then openSc
 shot micfx-settings-px02-100 PX02 0 Model0001Style 1 --set stage=1 --then openScreen=true
 shot micfx-settings-licensed-100 PX01 1 Model0100Style 1 --set stage=3 --then openScreen=true
 shot micfx-settings-licensed-200 PX01 1 Model0100Style 2 --then openScreen=true
-rm -rf "$home"
 INNER

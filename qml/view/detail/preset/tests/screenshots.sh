@@ -4,21 +4,9 @@
 # tools/with-x11.sh after a build; user presets are made in a scratch home.
 set -euo pipefail
 cd "$(dirname "$0")/../../../../.."
-out=docs/images
-export XDG_DATA_DIRS="$PWD/build/share:/usr/local/share:/usr/share"
-export QT_QPA_PLATFORM=xcb
 shot() { # name model edition style scale editMode
-  local bus home
-  bus=$(mktemp -d); home=$(mktemp -d)
-  build/bin/pxsim --model "$2" --edition "$3" --socket-dir "$bus" > "$bus/pxsim.log" &
-  local unit=$!
-  timeout 30 bash -c "until grep -q ' on ' '$bus/pxsim.log'; do sleep 0.1; done"
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" PX_VIRTUAL_BUS="$bus" build/bin/px-screenshot \
-    --qml qml/view/detail/preset/tests/view/PresetShot.qml --timeout 60000 \
-    --set styleName="$4" --set scaleFactor="$5" --set editMode="$6" --set seedUserPresets=true --output "$out/$1.png"
-  kill "$unit"; wait "$unit" 2>/dev/null || true
-  rm -rf "$bus" "$home"
-  echo "$out/$1.png"
+  tools/unit-shot.sh "docs/images/$1.png" "$2" "$3" qml/view/detail/preset/tests/view/PresetShot.qml \
+    --set styleName="$4" --set scaleFactor="$5" --set editMode="$6" --set seedUserPresets=true
 }
 shot preset-px01-100 PX01 0 Model0000Style 1 -1
 shot preset-px01-edit-100 PX01 0 Model0000Style 1 2

@@ -117,6 +117,40 @@ Item {
             verify(!notice().visible)
         }
 
+        // Arrow keys and the wheel take the click's path: on asks first, off goes at once.
+        function test_keysAndWheelOnTheUsbSwitchAskTheSame_data() {
+            return [
+                { tag: "Right", on: () => keyClick(Qt.Key_Right), off: () => keyClick(Qt.Key_Left) },
+                { tag: "Up", on: () => keyClick(Qt.Key_Up), off: () => keyClick(Qt.Key_Down) },
+                { tag: "wheel", on: () => mouseWheel(item(view, "usbSwitch"), 20, 15, 0, 120),
+                  off: () => mouseWheel(item(view, "usbSwitch"), 20, 15, 0, -120) },
+            ]
+        }
+        function test_keysAndWheelOnTheUsbSwitchAskTheSame(data) {
+            const usbSwitch = item(view, "usbSwitch")
+            usbSwitch.forceActiveFocus()
+            data.on()
+            tryCompare(notice(), "opened", true, 5000)
+            compare(unit.current("strm_usb_onf"), 0)
+            verify(!usbSwitch.isOn)
+            answer("rightButton") // CANCEL
+            compare(unit.current("strm_usb_onf"), 0)
+            // Towards off while off: nothing happens.
+            usbSwitch.forceActiveFocus()
+            data.off()
+            verify(!notice().visible)
+            compare(unit.current("strm_usb_onf"), 0)
+            setOnUnit("strm_usb_onf", 1)
+            tryCompare(usbSwitch, "isOn", true, 20000)
+            // Towards on while on: nothing; towards off: at once.
+            usbSwitch.forceActiveFocus()
+            data.on()
+            verify(!notice().visible)
+            data.off()
+            tryVerify(() => unit.current("strm_usb_onf") === 0, 20000)
+            verify(!notice().visible)
+        }
+
         function test_resetDiscardsTheStreamingCategory() {
             const stored = unit.stored("strm_game_fx")
             const button = item(item(view, "gameRow"), "fx")

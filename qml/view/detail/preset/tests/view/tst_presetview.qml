@@ -17,6 +17,8 @@ Item {
     PresetListHost { id: host }
 
     SignalSpy { id: exportsDone; target: host.userList; signalName: "exportFinished" }
+    SignalSpy { id: chosen; target: host.section; signalName: "presetChosen" }
+    SignalSpy { id: editsEnded; target: host.section; signalName: "editEnded" }
 
     TestCase {
         name: "PresetView"
@@ -138,7 +140,13 @@ Item {
             host.lastExport = undefined
             host.lastImport = ({})
             host.eqOn = true
+            host.frame.notNextCopy = true
+            host.frame.notNextDelete = true
+            host.frame.notNextExport = true
+            host.section.makerNames = []
             exportsDone.clear()
+            chosen.clear()
+            editsEnded.clear()
         }
 
         // Normal mode: a click chooses, the arrow keys move the choice through the columns.
@@ -167,6 +175,100 @@ Item {
             compare(makerList.checkedIndex, 2)
             compare(userList.checkedIndex, -1)
             verify(makerList.changedEqOn !== makerRequests)
+        }
+
+        // The section reports the user's choices, once each, and never its own.
+        function test_sectionReportsChoices() {
+            makeUserPresets(["A", "B"])
+            click(userList, 1)
+            compare(chosen.count, 1)
+            compare(Array.from(chosen.signalArguments[0]), [true, "B", userList.fullPath("B")])
+            const arena = keys(makerList).indexOf("Arena")
+            click(makerList, arena)
+            compare(chosen.count, 2)
+            compare(chosen.signalArguments[1][0], false)
+            compare(chosen.signalArguments[1][1], "Arena")
+            compare(userList.checkedIndex, -1)
+            // A key moves the choice: reported.
+            userList.forceActiveFocus()
+            compare(host.section.selectByName("A"), 2)
+            compare(makerList.checkedIndex, -1)
+            compare(chosen.count, 2)
+            keyClick(Qt.Key_Down)
+            compare(chosen.count, 3)
+            compare(chosen.signalArguments[2][1], "B")
+            // With the effect off, a click on the chosen preset is a choice again, a click on
+            // another one only once.
+            host.eqOn = false
+            click(userList, 1)
+            compare(chosen.count, 4)
+            click(userList, 0)
+            compare(chosen.count, 5)
+            compare(chosen.signalArguments[4][1], "A")
+            // Choosing from outside, re-listing and clearing stay quiet.
+            compare(host.section.selectByName("Search"), 1)
+            compare(host.section.currentName(), "Search")
+            verify(!host.section.currentIsUser())
+            compare(host.section.selectByName("nothing"), 0)
+            verify(!host.section.hasSelection())
+            verify(host.section.selectFirst())
+            compare(makerList.checkedIndex, 0)
+            reload()
+            compare(chosen.count, 5)
+        }
+
+        // The maker presets offered are the named ones, in the order given; the lists as listed
+        // are published.
+        function test_makerOrderAndPublishedLists() {
+            makeUserPresets(["U1", "U2"])
+            host.section.makerNames = ["Search", "Arena", "No such preset", "Engage-M"]
+            reload()
+            compare(keys(makerList), ["Search", "Arena", "Engage-M"])
+            compare(host.section.makerPresets.map(e => e.key), ["Search", "Arena", "Engage-M"])
+            compare(host.section.userPresets.map(e => e.key), ["U1", "U2"])
+            compare(host.section.makerPath("Arena"), makerList.fullPath("Arena"))
+            compare(host.section.userPath("None"), "")
+        }
+
+        // The hints come from the frame unless suppressed; the frame takes the focus after them.
+        function test_hintsThroughTheFrame() {
+            makeUserPresets(["A"])
+            host.frame.notNextCopy = false
+            enterMode(EditListMenu.Copy_Mode)
+            tryVerify(() => host.frame.confirmationOpened, 20000)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !host.frame.confirmationOpened, 20000)
+            tryVerify(() => host.frame.activeFocus, 20000)
+            host.section.endEdit()
+            compare(editsEnded.count, 1)
+            compare(editsEnded.signalArguments[0][0], EditListMenu.Copy_Mode)
+            // Suppressed: no hint, the frame has the focus at once.
+            userList.forceActiveFocus()
+            enterMode(EditListMenu.Delete_Mode)
+            verify(!host.frame.confirmationOpened)
+            verify(host.frame.activeFocus)
+            host.section.endEdit()
+        }
+
+        // Leaving Sort mode publishes a changed order and stores it; closeAll ends a mode and
+        // closes what is open.
+        function test_sortPublishesAndCloseAll() {
+            makeUserPresets(["A", "B", "C"])
+            enterMode(EditListMenu.Sort_Mode)
+            userList.presetModel.swap(0, 2)
+            compare(host.section.userPresets.map(e => e.key), ["A", "B", "C"])
+            mouseClick(findChild(findChild(menu, "editListButtons"), "cancelButton"))
+            compare(host.section.userPresets.map(e => e.key), ["C", "B", "A"])
+            compare(host.order, GmPreset.uuidListFrom(userList.getListObjectsOfCurrentSort()))
+            enterMode(EditListMenu.Delete_Mode)
+            click(userList, 0)
+            mouseClick(findChild(findChild(menu, "editListButtons"), "okButton"))
+            tryVerify(() => host.deleteQuestion.opened, 20000)
+            verify(host.section.confirmationOpened)
+            host.section.closeAll()
+            tryVerify(() => !host.section.confirmationOpened, 20000)
+            compare(menu.selectIndex, -1)
+            compare(namesIn(userFolder()), ["A", "B", "C"])
         }
 
         // Edit mode with real modifiers on the clicks.
@@ -321,6 +423,7 @@ Item {
             for (const answer of data.answers) {
                 tryVerify(() => host.overwriteQuestion.opened, 20000)
                 const box = findChild(host.overwriteQuestion, "notNextBox")
+                compare(box.text, "Apply the same process to all conflicts")
                 if (answer.all)
                     mouseClick(box, 5, box.height / 2)
                 compare(host.overwriteQuestion.checkbox, answer.all)

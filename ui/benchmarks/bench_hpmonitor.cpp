@@ -1,0 +1,162 @@
+// The monitor EQ screen of the headphone monitor view against a real virtual unit, as the user
+// meets it: EDIT until the first frame that shows the whole screen (the first opening makes the
+// screen, later ones show the kept one). Run it under tools/with-x11.sh for Mesa's software GL, as
+// the application runs there:
+//   tools/with-x11.sh env QT_QPA_PLATFORM=xcb build/benchmarks/bench_hpmonitor
+
+#include "BuildTreePaths.h"
+#include "InterfaceFonts.h"
+#include "ResourceBundles.h"
+#include "VirtualUnitProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const kDocument = R"(
+import QtQuick
+import QtQuick.Window
+import com.korvan.kpx
+import com.korvan.kqframework
+import view
+import view.common.style
+
+Window {
+    id: window
+    // A fresh view (without a screen made yet) is made by toggling `fresh`.
+    property bool fresh: true
+    readonly property var view: loader.item
+    readonly property bool ready: eqOn.active && loader.item !== null && loader.item.presets.makerPresets.length > 0
+                                  && bridge.instanceValid()
+    width: 960
+    height: 540
+    visible: true
+    color: "black"
+    ParameterModelBridge { id: bridge }
+    KQParameterAccessor { id: eqOn; paramID: KQParamID.PARAM_MONITOR_EQ_ONF; channelNo: 0 }
+    Loader {
+        id: loader
+        active: window.fresh
+        sourceComponent: HeadPhoneMonitorView { toolTipOn: false }
+    }
+    Component.onCompleted: Style.load("Model0000Style")
+}
+)";
+
+struct Fixture
+{
+    QTemporaryDir bus;
+    std::unique_ptr<VirtualUnitProcess> unit;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    bool start(benchmark::State &state)
+    {
+        qputenv("PX_VIRTUAL_BUS", bus.path().toLocal8Bit());
+        unit = std::make_unique<VirtualUnitProcess>(bus.path());
+        if (!unit->start()) {
+            state.SkipWithError("no unit");
+            return false;
+        }
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->addImportPath(QDir(qEnvironmentVariable("PX_BUILD_BIN")).filePath(QStringLiteral("../qml")));
+        engine->loadData(kDocument);
+        window = engine->rootObjects().isEmpty() ? nullptr
+                                                 : qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+        if (!window || !QTest::qWaitFor([this] { return window->property("ready").toBool() && window->isExposed(); },
+                                        20000)) {
+            state.SkipWithError("view not ready");
+            return false;
+        }
+        QTest::qWait(200);
+        return true;
+    }
+    QObject *view() const { return window->property("view").value<QObject *>(); }
+    QObject *screen() const { return view()->property("screen").value<QObject *>(); }
+
+    // EDIT until a frame with the whole screen has been shown.
+    bool openScreen()
+    {
+        bool shown = false;
+        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            QObject *made = screen();
+            if (made && made->property("opened").toBool())
+                shown = true;
+        });
+        QMetaObject::invokeMethod(view(), "openScreen", Q_ARG(bool, false));
+        window->update();
+        const bool ok = QTest::qWaitFor([&] { return shown; }, 5000);
+        QObject::disconnect(connection);
+        return ok;
+    }
+    void closeScreen()
+    {
+        QMetaObject::invokeMethod(screen(), "close");
+        QTest::qWaitFor([&] { return !screen()->property("visible").toBool(); }, 5000);
+        QTest::qWait(20);
+    }
+};
+
+void BM_OpenMonitorEqScreen(benchmark::State &state)
+{
+    const bool first = state.range(0) != 0;
+    Fixture fixture;
+    if (!fixture.start(state))
+        return;
+    long failures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (first) {
+            // A view that has not made its screen yet.
+            fixture.window->setProperty("fresh", false);
+            fixture.window->setProperty("fresh", true);
+            if (!QTest::qWaitFor([&] { return fixture.window->property("ready").toBool(); }, 20000))
+                ++failures;
+        }
+        QTest::qWait(50);
+        state.ResumeTiming();
+        if (!fixture.openScreen())
+            ++failures;
+        state.PauseTiming();
+        fixture.closeScreen();
+        state.ResumeTiming();
+    }
+    state.counters["missed"] = double(failures);
+}
+BENCHMARK(BM_OpenMonitorEqScreen)->Arg(1)->Arg(0)->ArgName("first")->UseRealTime()->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The view keeps its settings and user presets: not in the user's own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", home.filePath(QStringLiteral("Documents")).toLocal8Bit());
+    QGuiApplication app(argc, argv);
+    // The view keeps its list order and folders in the application's settings.
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvan"));
+    QCoreApplication::setApplicationName(QStringLiteral("Korvan PX Controller"));
+    useBuildTreePaths();
+    px::resources::registerBundles();
+    px::platform::registerInterfaceFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
