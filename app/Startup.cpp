@@ -4,7 +4,6 @@
 #include "InterfaceFonts.h"
 #include "KQFramework.h"
 #include "KQLanguageSelector.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "SingleInstanceGuard.h"
 #include "StandardFolders.h"
@@ -72,10 +71,6 @@ int runController(int &argc, char **argv)
     }
 
     qputenv("QT_LOGGING_RULES", "qml=false");
-
-    // The device model's accessors and identifiers under the framework's names and the
-    // application-owned singletons; the modules register the rest themselves.
-    qmlmodel::registerFrameworkNames();
 
     // Large SVG and bitmap artwork must load whatever its size. (High-DPI scaling is always on
     // in Qt 6, so no attribute is needed for it.)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UpdateReply.h"
+#include "protocol/UpdateCodes.h"
 
 #include <QList>
 #include <QMutex>
@@ -60,27 +61,10 @@ public:
     };
     Q_ENUM(Step)
 
-    /// Parameters of the short messages (requests and replies alike).
-    enum class ShortCode : std::uint8_t {
-        Status = 1,
-        Versions = 2,
-        SectorStart = 3,
-        SectorReport = 4,
-        DiceSectorStep1 = 5,
-        DiceSectorStep2 = 6,
-        SectorWrite = 7,
-        AreaEnd = 8,       ///< a short change message
-        AreaEndReply = 9,
-        Updater = 10,      ///< with an UpdaterRequest; also the start request's answer
-    };
-    /// What the Updater short message asks.
-    enum class UpdaterRequest : std::uint8_t { Start = 1, Restart = 2 };
-    /// Sub-commands of the bulk messages: each request and its reply.
-    enum class BulkCode : std::uint8_t {
-        AreaHeader = 1, AreaHeaderReply = 2,
-        AllAreaHeaders = 3, AllAreaHeadersReply = 4,
-        Block = 5, BlockReply = 6,
-    };
+    /// The code bytes of the short and bulk messages, as the unit's side reads them too.
+    using ShortCode = px::protocol::UpdateCodes::Short;
+    using UpdaterRequest = px::protocol::UpdateCodes::Request;
+    using BulkCode = px::protocol::UpdateCodes::Bulk;
 
     explicit CommandManager(QObject *parent = nullptr);
     ~CommandManager() override;

@@ -1,6 +1,7 @@
 #include "GmMBDF.h"
 
 #include "DeviceContext.h"
+#include "PresetsLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -204,12 +205,21 @@ bool copy(QIODevice &from, QIODevice &to, const QByteArray &id, const QByteArray
 bool createFile(const QString &path, const std::function<bool(QFile &)> &fill)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        qCWarning(lcPresets) << "cannot create" << path << "-" << file.errorString();
         return false;
+    }
     const bool written = fill(file) && file.flush() && file.error() == QFileDevice::NoError;
+    // Closing clears the error of an earlier write.
+    QString failure = file.error() != QFileDevice::NoError ? file.errorString() : QString();
     file.close();
     if (written && file.error() == QFileDevice::NoError)
         return true;
+    if (failure.isEmpty() && file.error() != QFileDevice::NoError)
+        failure = file.errorString();
+    // Content refused by the caller is the caller's to tell; a failed write is told here.
+    if (!failure.isEmpty())
+        qCWarning(lcPresets) << "not written, removed again:" << path << "-" << failure;
     QFile::remove(path);
     return false;
 }
@@ -224,19 +234,33 @@ bool safeRewrite(const QString &path, const std::function<bool(QFile &old, QFile
     QString temporary = path + QLatin1Char('.') + stamp;
     for (int n = 1; QFileInfo::exists(temporary); ++n)
         temporary = path + QLatin1Char('.') + stamp + QLatin1Char('.') + QString::number(n);
-    if (!QFile::rename(path, temporary))
+    if (!QFile::rename(path, temporary)) {
+        qCWarning(lcPresets) << "not rewritten: cannot set" << path << "aside";
         return false;
+    }
     QFile old(temporary);
     QFile fresh(path);
     bool done = old.open(QIODevice::ReadOnly) && fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly)
         && rebuild(old, fresh) && fresh.flush() && fresh.error() == QFileDevice::NoError;
+    // Closing clears the error of an earlier read or write.
+    QString failure = fresh.error() != QFileDevice::NoError ? fresh.errorString()
+        : old.error() != QFileDevice::NoError                 ? old.errorString()
+                                                              : QString();
     old.close();
     fresh.close();
     done = done && fresh.error() == QFileDevice::NoError;
-    if (done)
-        return QFile::remove(temporary);
+    if (done) {
+        if (QFile::remove(temporary))
+            return true;
+        qCWarning(lcPresets) << "rewritten, but the previous content stays in" << temporary;
+        return false;
+    }
+    if (failure.isEmpty())
+        failure = fresh.error() != QFileDevice::NoError ? fresh.errorString() : QStringLiteral("its content is incomplete");
+    qCWarning(lcPresets) << "not rewritten, previous content kept:" << path << "-" << failure;
     QFile::remove(path);
-    QFile::rename(temporary, path);
+    if (!QFile::rename(temporary, path))
+        qCWarning(lcPresets) << "the previous content of" << path << "could not be put back; it is in" << temporary;
     return false;
 }
 
@@ -377,14 +401,18 @@ bool GmMBDF::copyPresetFile(const QString &source, const QString &destination, c
         return false;
     QDir().mkpath(QFileInfo(destination).absolutePath());
     QFile from(source);
-    if (!from.open(QIODevice::ReadOnly))
+    if (!from.open(QIODevice::ReadOnly)) {
+        qCInfo(lcPresets) << "not copied, unreadable:" << source << "-" << from.errorString();
         return false;
+    }
     return createFile(destination, [&](QFile &to) {
         auto header = chunk(from, kMagicId, kPresetName);
         const auto general = chunk(from, kInfoId, kGeneralName);
         auto data = chunk(from, kPresetDataId, kDataName);
-        if (!header || header->size() < kHeaderDataSize || !general || general->size() < kUuidOffset || !data)
+        if (!header || header->size() < kHeaderDataSize || !general || general->size() < kUuidOffset || !data) {
+            qCInfo(lcPresets) << "not copied, not a whole preset:" << source;
             return false;
+        }
         QByteArray uuid(kUuidSize, '\0');
         putText(uuid, 0, kUuidSize, QFileInfo(destination).baseName().toUtf8());
         header->replace(kUuidOffset, kUuidSize, uuid);

@@ -2,6 +2,7 @@
 
 #include "DeviceContext.h"
 #include "GmMBDF.h"
+#include "PresetsLog.h"
 #include "StandardFolders.h"
 
 #include <QCoreApplication>
@@ -195,8 +196,10 @@ GmPreset::Entries GmPreset::entriesOf(const QString &folder)
             entry.hasUuid = summary.hasUuid;
             entry.uuid = summary.uuid;
         }
-        if (entry.key.isEmpty())
+        if (entry.key.isEmpty()) {
+            qCInfo(lcPresets) << "damaged or unnamed preset listed under its file name:" << entry.path;
             entry.key = file.completeBaseName();
+        }
         entries.append(entry);
     }
     return entries;
@@ -245,7 +248,9 @@ void GmPreset::installUserPreset()
             QDir().mkpath(copy);
         } else {
             QDir().mkpath(QFileInfo(copy).absolutePath());
-            QFile::copy(item.absoluteFilePath(), copy); // an existing file is the user's: left alone
+            // An existing file is the user's: left alone.
+            if (!QFile::copy(item.absoluteFilePath(), copy) && !QFileInfo::exists(copy))
+                qCWarning(lcPresets) << "starter preset not installed:" << copy;
         }
     }
 }
@@ -449,12 +454,16 @@ bool GmPreset::copyFile(const QString &fullpath, const QString &newPath, bool co
     QString candidate = copyType ? name : QStringLiteral("Copy - ") + name;
     for (int k = 1;; ++k) {
         // No free name within the limits: nothing is copied, and that is a failure.
-        if (candidate.toUtf8().size() > kMaxFriendlyNameBytes)
+        if (candidate.toUtf8().size() > kMaxFriendlyNameBytes) {
+            qCInfo(lcPresets) << "not copied, no free name within" << kMaxFriendlyNameBytes << "bytes:" << fullpath;
             return false;
+        }
         if (isFree(candidate))
             return GmMBDF::copyPresetFile(fullpath, newPath, candidate, newPresetType ? 1 : 0);
-        if (copyType && k > kMaxNumberedCopies)
+        if (copyType && k > kMaxNumberedCopies) {
+            qCInfo(lcPresets) << "not copied, no free numbered name:" << fullpath;
             return false;
+        }
         candidate = copyType ? numbered(name, k) : QStringLiteral("Copy - ") + candidate;
     }
 }

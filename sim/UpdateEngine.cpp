@@ -10,6 +10,10 @@ namespace px::sim {
 
 using protocol::SysEx;
 using protocol::UpdateImage;
+using Command = protocol::UpdateCodes::Command;
+using Short = protocol::UpdateCodes::Short;
+using Request = protocol::UpdateCodes::Request;
+using Bulk = protocol::UpdateCodes::Bulk;
 
 namespace {
 
@@ -32,6 +36,13 @@ QByteArray bytesOf(const SysEx::Bytes &message)
 const std::uint8_t *data(const QByteArray &bytes)
 {
     return reinterpret_cast<const std::uint8_t *>(bytes.constData());
+}
+
+// The start request's answer, with its status.
+QByteArray startAnswer(int status)
+{
+    return bytesOf(SysEx::shortMessage(SysEx::kShortChange, std::uint8_t(Short::Updater),
+                                       {std::uint8_t(Request::Start), std::uint8_t(status)}));
 }
 
 } // namespace
@@ -66,38 +77,52 @@ bool UpdateEngine::faultKind(const QString &name, Fault::Kind &kind)
     return true;
 }
 
-int UpdateEngine::commandOf(bool bulk, int code, const QByteArray &body)
+UpdateEngine::Command UpdateEngine::commandOf(bool bulk, int code, const QByteArray &body)
 {
-    if (bulk)
-        return code == 1 ? 5 : code == 3 ? 12 : code == 5 ? 7 : 0;
-    switch (code) {
-    case 1:
-        return 4;
-    case 2:
-        return 1;
-    case 3:
-        return 6;
-    case 5:
-        return 13;
-    case 6:
-        return 14;
-    case 7:
-        return 9;
-    case 8:
-        return 10;
-    case 10:
-        return body.isEmpty() ? 0 : body[0] == 1 ? 2 : body[0] == 2 ? 11 : 0;
+    if (bulk) {
+        switch (Bulk(code)) {
+        case Bulk::AreaHeader:
+            return Command::AreaHeader;
+        case Bulk::AllAreaHeaders:
+            return Command::AllAreaHeaders;
+        case Bulk::Block:
+            return Command::Block;
+        default:
+            return Command::None;
+        }
+    }
+    switch (Short(code)) {
+    case Short::Status:
+        return Command::StatusRequest;
+    case Short::Versions:
+        return Command::VersionRequest;
+    case Short::SectorStart:
+        return Command::SectorStart;
+    case Short::DiceSectorStep1:
+        return Command::DiceSectorStep1;
+    case Short::DiceSectorStep2:
+        return Command::DiceSectorStep2;
+    case Short::SectorWrite:
+        return Command::SectorWrite;
+    case Short::AreaEnd:
+        return Command::AreaEnd;
+    case Short::Updater:
+        if (body.isEmpty())
+            return Command::None;
+        if (Request(body[0]) == Request::Start)
+            return Command::StartRequest;
+        return Request(body[0]) == Request::Restart ? Command::RestartRequest : Command::None;
     default:
-        return 0;
+        return Command::None;
     }
 }
 
-std::optional<UpdateEngine::Fault> UpdateEngine::dueFault(int command)
+std::optional<UpdateEngine::Fault> UpdateEngine::dueFault(Command command)
 {
-    const int seen = m_seen[command]++;
+    const int seen = m_seen[int(command)]++;
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         Fault &fault = m_faults[i];
-        if (fault.command != command || seen < fault.after)
+        if (fault.command != int(command) || seen < fault.after)
             continue;
         const Fault due = fault;
         if (--fault.count <= 0)
@@ -107,7 +132,7 @@ std::optional<UpdateEngine::Fault> UpdateEngine::dueFault(int command)
     return std::nullopt;
 }
 
-bool UpdateEngine::commitFault(int command, std::optional<Fault::Kind> &kind)
+bool UpdateEngine::commitFault(Command command, std::optional<Fault::Kind> &kind)
 {
     kind.reset();
     const auto fault = dueFault(command);
@@ -129,11 +154,12 @@ void UpdateEngine::receive(int connection, const QByteArray &message)
     if (!parsed)
         return;
     QByteArray body = message.mid(qsizetype(parsed->bodyOffset), qsizetype(parsed->bodyLength));
-    const int command = commandOf(parsed->bulk, parsed->code, body);
+    const Command command = commandOf(parsed->bulk, parsed->code, body);
     // Outside its updater the unit only tells its versions and takes the start request.
-    if (command == 0 || (!m_inUpdater && command != 1 && command != 2))
+    if (command == Command::None
+        || (!m_inUpdater && command != Command::VersionRequest && command != Command::StartRequest))
         return;
-    m_recent.append(command);
+    m_recent.append(int(command));
     if (m_recent.size() > kRecent)
         m_recent.removeFirst();
     bool intact = parsed->intact;
@@ -146,7 +172,7 @@ void UpdateEngine::receive(int connection, const QByteArray &message)
         intact = false;
     } else if (fault == Fault::Duplicate) {
         m_answerTwice = true;
-    } else if (fault == Fault::WrongReport && command == 4) {
+    } else if (fault == Fault::WrongReport && command == Command::StatusRequest) {
         m_answerStartFirst = true; // the start request answered before the status
     } else if (fault) {
         intact = false; // answered as a failure
@@ -155,18 +181,18 @@ void UpdateEngine::receive(int connection, const QByteArray &message)
     m_answerTwice = false;
 }
 
-void UpdateEngine::reply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields)
+void UpdateEngine::reply(int connection, Short code, int status, const std::vector<std::uint8_t> &fields)
 {
     SysEx::Bytes body = {std::uint8_t(status & 0x7F)};
     body.insert(body.end(), fields.begin(), fields.end());
-    send(connection, bytesOf(SysEx::shortMessage(SysEx::kShortChange, code, body)));
+    send(connection, bytesOf(SysEx::shortMessage(SysEx::kShortChange, std::uint8_t(code), body)));
 }
 
-void UpdateEngine::bulkReply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields)
+void UpdateEngine::bulkReply(int connection, Bulk code, int status, const std::vector<std::uint8_t> &fields)
 {
     SysEx::Bytes body = {std::uint8_t(status & 0x7F)};
     body.insert(body.end(), fields.begin(), fields.end());
-    send(connection, bytesOf(SysEx::bulkMessage(code, body)));
+    send(connection, bytesOf(SysEx::bulkMessage(std::uint8_t(code), body)));
 }
 
 void UpdateEngine::send(int connection, const QByteArray &message)
@@ -184,7 +210,7 @@ void UpdateEngine::sendVersions(int connection, bool intact)
         for (char c : record)
             records.push_back(std::uint8_t(c) & 0x7F);
     }
-    reply(connection, 2, intact ? 0 : kFailed, records);
+    reply(connection, Short::Versions, intact ? 0 : kFailed, records);
 }
 
 void UpdateEngine::setVersion(const QString &name, const QString &value)
@@ -224,7 +250,7 @@ void UpdateEngine::sectorReport(int connection)
         : kFailed;
     quint16 number = m_sector.number;
     std::optional<Fault::Kind> fault;
-    if (!commitFault(8, fault))
+    if (!commitFault(Command::SectorReport, fault))
         return;
     if (fault == Fault::WrongReport)
         ++number; // a report of another sector
@@ -234,32 +260,32 @@ void UpdateEngine::sectorReport(int connection)
     std::vector<std::uint8_t> fields = sectorField(number);
     SysEx::put32(fields, quint32(m_sector.data.size()));
     SysEx::put8(fields, SysEx::checksum8(data(m_sector.data), std::size_t(m_sector.data.size())));
-    reply(connection, 4, status, fields);
+    reply(connection, Short::SectorReport, status, fields);
 }
 
-void UpdateEngine::handle(int connection, int command, bool intact, const QByteArray &body)
+void UpdateEngine::handle(int connection, Command command, bool intact, const QByteArray &body)
 {
     Area *area = m_current >= 0 ? &m_areas[m_current] : nullptr;
     const auto *b = data(body);
     const auto size = std::size_t(body.size());
     switch (command) {
-    case 1:
+    case Command::VersionRequest:
         return sendVersions(connection, intact);
-    case 2:
+    case Command::StartRequest:
         if (!intact) {
-            emit messageOut(connection, bytesOf(SysEx::shortMessage(SysEx::kShortChange, 10, {1, kFailed})));
+            emit messageOut(connection, startAnswer(kFailed));
             return;
         }
         m_inUpdater = true;
         m_startPending = true;
         emit restartRequested();
         return;
-    case 4: {
+    case Command::StatusRequest: {
         // The start request is answered once the updater runs, after its first status.
-        const QByteArray started = bytesOf(SysEx::shortMessage(SysEx::kShortChange, 10, {1, 0}));
+        const QByteArray started = startAnswer(0);
         if (m_startPending && m_answerStartFirst)
             emit messageOut(connection, started);
-        reply(connection, 1, intact ? 0 : kFailed,
+        reply(connection, Short::Status, intact ? 0 : kFailed,
               std::vector<std::uint8_t>(kUpdaterText.cbegin(), kUpdaterText.cend()));
         if (m_startPending && !m_answerStartFirst)
             emit messageOut(connection, started);
@@ -267,7 +293,7 @@ void UpdateEngine::handle(int connection, int command, bool intact, const QByteA
         m_answerStartFirst = false;
         return;
     }
-    case 12: {
+    case Command::AllAreaHeaders: {
         // Each header is encoded by itself: its size, read from its first group, gives its length.
         std::size_t at = 0;
         bool good = intact && size > 0;
@@ -286,42 +312,42 @@ void UpdateEngine::handle(int connection, int command, bool intact, const QByteA
             good = UpdateImage::parseHeader(header.data(), header.size()).has_value();
             at += encoded;
         }
-        return bulkReply(connection, 4, good ? 0 : kFailed);
+        return bulkReply(connection, Bulk::AllAreaHeadersReply, good ? 0 : kFailed);
     }
-    case 5: {
+    case Command::AreaHeader: {
         const SysEx::Bytes bytes = SysEx::getData(b, size);
         const auto header = intact ? UpdateImage::parseHeader(bytes.data(), bytes.size()) : std::nullopt;
         if (!header || header->blockSize == 0)
-            return bulkReply(connection, 2, kFailed, {0});
+            return bulkReply(connection, Bulk::AreaHeaderReply, kFailed, {0});
         beginArea(*header);
-        return bulkReply(connection, 2, 0, {0});
+        return bulkReply(connection, Bulk::AreaHeaderReply, 0, {0});
     }
-    case 6: {
+    case Command::SectorStart: {
         if (!intact || !area || size < 10)
-            return reply(connection, 3, kFailed, sectorField(size >= 3 ? SysEx::get16(b) : 0));
+            return reply(connection, Short::SectorStart, kFailed, sectorField(size >= 3 ? SysEx::get16(b) : 0));
         const quint16 number = SysEx::get16(b);
         const auto &sectors = area->header.sectors;
         const bool known = std::any_of(sectors.cbegin(), sectors.cend(), [&](const UpdateImage::Sector &s) {
             return s.number == number && s.length == SysEx::get32(b + 3) && s.checksum == SysEx::get8(b + 8);
         });
         if (!known)
-            return reply(connection, 3, kFailed, sectorField(number));
+            return reply(connection, Short::SectorStart, kFailed, sectorField(number));
         m_sector = {number, SysEx::get32(b + 3), SysEx::get8(b + 8), {}, 1, false};
-        return reply(connection, 3, 0, sectorField(number));
+        return reply(connection, Short::SectorStart, 0, sectorField(number));
     }
-    case 7: {
+    case Command::Block: {
         const quint16 block = size >= 3 ? SysEx::get16(b) : 0;
         std::vector<std::uint8_t> field;
         SysEx::put16(field, block);
         if (!area || m_sector.length == 0 || !intact || size < 3) {
             ++m_blocksRejected;
-            return bulkReply(connection, 6, kFailed, field);
+            return bulkReply(connection, Bulk::BlockReply, kFailed, field);
         }
         if (block + 1 == m_sector.nextBlock)
-            return bulkReply(connection, 6, 0, field); // a block heard twice: its answer was lost
+            return bulkReply(connection, Bulk::BlockReply, 0, field); // a block heard twice: its answer was lost
         if (block != m_sector.nextBlock) {
             ++m_blocksRejected;
-            return bulkReply(connection, 6, kFailed, field);
+            return bulkReply(connection, Bulk::BlockReply, kFailed, field);
         }
         const SysEx::Bytes bytes = SysEx::getData(b + 3, size - 3);
         const qsizetype left = qsizetype(m_sector.length) - m_sector.data.size();
@@ -329,25 +355,28 @@ void UpdateEngine::handle(int connection, int command, bool intact, const QByteA
         m_sector.data.append(reinterpret_cast<const char *>(bytes.data()), take);
         ++m_sector.nextBlock;
         ++m_blocksReceived;
-        bulkReply(connection, 6, 0, field);
+        bulkReply(connection, Bulk::BlockReply, 0, field);
         if (quint32(m_sector.data.size()) >= m_sector.length)
             sectorReport(connection);
         return;
     }
-    case 9:
-    case 13:
-    case 14: {
+    case Command::SectorWrite:
+    case Command::DiceSectorStep1:
+    case Command::DiceSectorStep2: {
         const quint16 number = size >= 3 ? SysEx::get16(b) : 0;
-        const std::uint8_t code = command == 9 ? 7 : command == 13 ? 5 : 6;
+        const Short code = command == Command::SectorWrite       ? Short::SectorWrite
+                           : command == Command::DiceSectorStep1 ? Short::DiceSectorStep1
+                                                                 : Short::DiceSectorStep2;
         const bool ready = intact && area && m_sector.received && number == m_sector.number;
-        // Main sectors are erased and written in one step, DICE sectors erased (13) then written (14).
-        if (ready && command != 13) {
+        // Main sectors are erased and written in one step, DICE sectors erased (step 1) then
+        // written (step 2).
+        if (ready && command != Command::DiceSectorStep1) {
             area->written.insert(number, m_sector.data);
             ++m_sectorsWritten;
         }
         return reply(connection, code, ready ? 0 : kFailed, sectorField(number));
     }
-    case 10: {
+    case Command::AreaEnd: {
         bool good = intact && area && size >= 3 && area->written.size() == qsizetype(area->header.sectors.size());
         if (good) {
             quint8 sum = 0;
@@ -368,9 +397,9 @@ void UpdateEngine::handle(int connection, int command, bool intact, const QByteA
                 setVersion(kind + QStringLiteral("BILD"), QString::fromStdString(area->header.secondName));
             }
         }
-        return reply(connection, 9, good ? 0 : kFailed);
+        return reply(connection, Short::AreaEndReply, good ? 0 : kFailed);
     }
-    case 11: {
+    case Command::RestartRequest: {
         // Back to the firmware only when every area begun was finished; else the updater again.
         const bool complete = std::all_of(m_areas.cbegin(), m_areas.cend(), [](const Area &each) { return each.complete; });
         if (complete) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/UpdateCodes.h"
 #include "protocol/UpdateImage.h"
 
 #include <QByteArray>
@@ -26,8 +27,8 @@ class UpdateEngine : public QObject
     Q_OBJECT
 
 public:
-    /// A fault committed when the transport's command `command` (1 to 14; 8 is the unit's own
-    /// sector report) arrives, after `after` untouched ones, `count` times.
+    /// A fault committed when the transport's command numbered `command` (an UpdateCodes::Command;
+    /// SectorReport is the unit's own report) arrives, after `after` untouched ones, `count` times.
     struct Fault
     {
         enum Kind { Silent, Error, WrongReport, Unplug, Corrupt, Duplicate };
@@ -75,16 +76,20 @@ private:
         bool complete = false;
     };
 
-    /// The command a message carries, 0 for none.
-    static int commandOf(bool bulk, int code, const QByteArray &body);
+    using Command = protocol::UpdateCodes::Command;
+
+    /// The command a message carries, if any.
+    static Command commandOf(bool bulk, int code, const QByteArray &body);
     /// The fault due for this command now, if any.
-    std::optional<Fault> dueFault(int command);
+    std::optional<Fault> dueFault(Command command);
     /// Commits the fault due for a command: false when the unit says nothing (silent, or it left
     /// the bus); otherwise the kind of fault the answer must show, if any.
-    bool commitFault(int command, std::optional<Fault::Kind> &kind);
-    void handle(int connection, int command, bool intact, const QByteArray &body);
-    void reply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields = {});
-    void bulkReply(int connection, std::uint8_t code, int status, const std::vector<std::uint8_t> &fields = {});
+    bool commitFault(Command command, std::optional<Fault::Kind> &kind);
+    void handle(int connection, Command command, bool intact, const QByteArray &body);
+    void reply(int connection, protocol::UpdateCodes::Short code, int status,
+               const std::vector<std::uint8_t> &fields = {});
+    void bulkReply(int connection, protocol::UpdateCodes::Bulk code, int status,
+                   const std::vector<std::uint8_t> &fields = {});
     void sendVersions(int connection, bool intact);
     /// Sends an answer (twice under a duplicate fault).
     void send(int connection, const QByteArray &message);

@@ -5,7 +5,6 @@
 #include "InterfaceFonts.h"
 #include "Startup.h"
 #include "InputHelper.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "UnitControl.h"
 #include "VirtualUnitProcess.h"
@@ -32,7 +31,6 @@ public slots:
     {
         px::resources::registerBundles();
         px::platform::registerInterfaceFonts();
-        px::qmlmodel::registerFrameworkNames();
         // English from the catalogue, as the application starts: documents show their texts,
         // not the bare keys.
         px::app::setUpLanguages();

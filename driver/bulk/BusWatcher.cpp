@@ -1,6 +1,7 @@
 #include "BusWatcher.h"
 
 #include "BulkService.h"
+#include "DriverLog.h"
 
 #include <QDir>
 #include <QLocalSocket>
@@ -76,7 +77,10 @@ void BusWatcher::open(const QString &path)
     // A unit that goes away, or a socket nobody listens on, is removed; a new socket file of the
     // same name is a new arrival.
     connect(socket, &QLocalSocket::disconnected, this, [this, path] { drop(path); });
-    connect(socket, &QLocalSocket::errorOccurred, this, [this, path] { drop(path); });
+    connect(socket, &QLocalSocket::errorOccurred, this, [this, path, socket] {
+        qCDebug(lcDriver) << "device channel" << path << "ends:" << socket->errorString();
+        drop(path);
+    });
     socket->connectToServer(path);
     socket->write(VirtualBus::kDeviceHandshake);
 }
@@ -90,15 +94,20 @@ void BusWatcher::readInfo(const QString &path)
     while (true) {
         const qsizetype end = it->pending.indexOf('\n');
         if (end < 0) {
-            if (it->pending.size() > kMaxInfoLine)
+            if (it->pending.size() > kMaxInfoLine) {
+                qCInfo(lcDriver) << "not a unit, dropped:" << path << "sends more than" << kMaxInfoLine
+                                 << "bytes without a line end";
                 drop(path);
+            }
             return;
         }
         const QByteArray line = it->pending.left(end);
         it->pending.remove(0, end + 1);
         VirtualBus::DeviceInfo info;
-        if (!VirtualBus::decodeInfo(line, info))
-            continue; // not information; ignored
+        if (!VirtualBus::decodeInfo(line, info)) {
+            qCInfo(lcDriver) << "line of" << line.size() << "bytes from" << path << "is no device information; ignored";
+            continue;
+        }
         if (!it->listed) {
             it->listed = true;
             m_service.addDevice(path, info);
@@ -120,8 +129,11 @@ void BusWatcher::drop(const QString &path)
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
-    if (listed)
+    if (listed) {
+        if (m_watcher) // not when the service stops
+            qCInfo(lcDriver) << "unit left the bus:" << path;
         m_service.removeDevice(path);
+    }
     settle(path);
 }
 

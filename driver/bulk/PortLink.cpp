@@ -1,5 +1,6 @@
 #include "PortLink.h"
 
+#include "DriverLog.h"
 #include "VirtualBus.h"
 
 namespace px::driver {
@@ -23,7 +24,10 @@ void PortLink::open()
     connect(m_socket, &QLocalSocket::readyRead, this, &PortLink::deliver);
     connect(m_socket, &QLocalSocket::bytesWritten, this, &PortLink::written);
     connect(m_socket, &QLocalSocket::disconnected, this, [this] { m_closed = true; });
-    connect(m_socket, &QLocalSocket::errorOccurred, this, [this] { m_closed = true; });
+    connect(m_socket, &QLocalSocket::errorOccurred, this, [this] {
+        qCInfo(lcDriver) << "port of" << m_path << "lost:" << m_socket->errorString();
+        m_closed = true;
+    });
     m_socket->connectToServer(m_path);
     // Buffered until connected; the unit reads the handshake first.
     m_socket->write(VirtualBus::kPortHandshake);
@@ -33,6 +37,8 @@ void PortLink::send(const QByteArray &bytes)
 {
     if (m_socket && !m_closed.load())
         m_socket->write(bytes);
+    else // the write was accepted before the port went
+        qCWarning(lcDriver) << "port of" << m_path << "is closed:" << bytes.size() << "bytes dropped";
 }
 
 void PortLink::setWriteObserver(IUsbBulkPortObserver *observer)

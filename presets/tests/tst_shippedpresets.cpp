@@ -7,8 +7,11 @@
 #include "protocol/UnitMemory.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace px::protocol;
 
@@ -39,6 +42,7 @@ private:
         memory.read(std::uint16_t(memory.parameterElement(ParameterTable::parameterIndex(tag))), 0, 0, raw);
         return raw;
     }
+    static std::int32_t value(const UnitMemory &memory, const QString &tag) { return value(memory, qPrintable(tag)); }
     QString pathOf(int type, const QString &name) const { return presetPath(*m_library, type, name); }
 
 private slots:
@@ -146,6 +150,110 @@ private slots:
             QCOMPARE(value(game, "gam_fx_onf"), 1);
             QCOMPARE(value(game, "gam_fx_type"), type);
         }
+    }
+
+    // The EQ screens edit the V2 bands: a maker preset carries its curve there as well as in the
+    // older bands, band for band, low to high; a starter stays flat.
+    void fourBandCurvesReachTheEqScreens_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("older");
+        QTest::addColumn<QString>("v2");
+        QTest::addColumn<QStringList>("bands");
+        QTest::addColumn<QString>("on");
+        QTest::newRow("mic input") << int(GmPreset::PresetType_MicInput) << int(BlockKind::MicEq)
+                                   << "mic_eq_" << "mic_eq_v2_" << QStringList{"lo", "md", "", "hi"} << "on";
+        QTest::newRow("headphones") << int(GmPreset::PresetType_HeadphoneVender) << int(BlockKind::MonitorEq)
+                                    << "mon_eq_" << "monitor_eq_v2_" << QStringList{"lo", "ml", "mh", "hi"} << "onf";
+    }
+    void fourBandCurvesReachTheEqScreens()
+    {
+        QFETCH(int, type);
+        QFETCH(int, kind);
+        QFETCH(QString, older);
+        QFETCH(QString, v2);
+        QFETCH(QStringList, bands);
+        QFETCH(QString, on);
+        const UnitMemory defaults(Model::PX01);
+        QSet<QList<std::int32_t>> curves;
+        int makers = 0;
+        for (const QVariant &item : m_library->presetList(type)) {
+            const QVariantMap entry = item.toMap();
+            const QString name = entry.value(QStringLiteral("key")).toString();
+            const UnitMemory memory = load(entry.value(QStringLiteral("path")).toString(), BlockKind(kind));
+            QList<std::int32_t> gains;
+            for (int band = 1; band <= 4; ++band) {
+                const QString to = v2 + QString::number(band) + QLatin1Char('_');
+                gains.append(value(memory, to + "G"));
+                const QString from = older + bands[band - 1] + QLatin1Char('_');
+                if (entry.value(QStringLiteral("type")).toInt() != 1 || bands[band - 1].isEmpty()) {
+                    // A starter, or a band the older EQ lacks: as a unit starts.
+                    for (const char *part : {"ONF", "SHAPE", "G", "F", "Q"})
+                        QCOMPARE(value(memory, to + part), value(defaults, to + part));
+                    continue;
+                }
+                QVERIFY2(value(memory, to + "ONF") == value(memory, from + on), qPrintable(name + ": " + to));
+                QVERIFY2(value(memory, to + "G") == value(memory, from + "g"), qPrintable(name + ": " + to));
+                QVERIFY2(value(memory, to + "F") == value(memory, from + "f"), qPrintable(name + ": " + to));
+                QVERIFY2(value(memory, to + "Q") == value(memory, from + "q"), qPrintable(name + ": " + to));
+                const QString shape = band == 1 || band == 4 ? from + "sh" : QString();
+                QVERIFY2(value(memory, to + "SHAPE") == (shape.isEmpty() ? value(defaults, to + "SHAPE") : value(memory, shape)),
+                         qPrintable(name + ": " + to));
+            }
+            if (entry.value(QStringLiteral("type")).toInt() != 1)
+                continue;
+            ++makers;
+            curves.insert(gains);
+            QVERIFY2(gains != QList<std::int32_t>(4, value(defaults, v2 + "1_G")), qPrintable(name + " is flat"));
+        }
+        QVERIFY(makers >= 3);
+        QCOMPARE(curves.size(), makers);
+    }
+
+    // The ten-band game EQ has fixed frequencies: each older band's boost or cut lands on the band
+    // nearest its frequency (a shelf on the outermost band too), and the EQ is on where the older
+    // one is. A preset without an EQ leaves it flat.
+    void gameCurvesReachTheTenBands()
+    {
+        const UnitMemory defaults(Model::PX01);
+        const std::int32_t flat = value(defaults, "game_eq_v2_1_G");
+        int withCurve = 0;
+        for (const QVariant &item : m_library->presetList(GmPreset::PresetType_GameFxVender)) {
+            const QVariantMap entry = item.toMap();
+            const QString name = entry.value(QStringLiteral("key")).toString();
+            const UnitMemory memory = load(entry.value(QStringLiteral("path")).toString(), BlockKind::GameEffect);
+            QCOMPARE(value(memory, "gam_eq_t_onf"), value(memory, "gam_eq_m_onf"));
+            QList<std::int32_t> frequencies, gains;
+            for (int band = 1; band <= 10; ++band) {
+                const QString prefix = QStringLiteral("game_eq_v2_%1_").arg(band);
+                frequencies.append(value(memory, prefix + "F"));
+                gains.append(value(memory, prefix + "G") - flat);
+                QCOMPARE(value(memory, prefix + "F"), value(defaults, prefix + "F"));
+            }
+            bool curved = false;
+            for (const char *band : {"lo", "ml", "mh", "hi"}) {
+                const QString from = QStringLiteral("gam_eq_m_") + QLatin1String(band) + QLatin1Char('_');
+                const std::int32_t gain = value(memory, from + "g") - flat;
+                if (value(memory, from + "on") == 0 || gain == 0)
+                    continue;
+                curved = true;
+                const std::int32_t at = value(memory, from + "f");
+                qsizetype nearest = 0;
+                for (qsizetype k = 1; k < frequencies.size(); ++k) {
+                    if (std::abs(frequencies[k] - at) < std::abs(frequencies[nearest] - at))
+                        nearest = k;
+                }
+                const bool low = qstrcmp(band, "lo") == 0;
+                const bool shelf = (low || qstrcmp(band, "hi") == 0) && value(memory, from + "sh") == 1;
+                const std::int32_t landed = shelf ? gains[low ? 0 : 9] : gains[nearest];
+                QVERIFY2((landed > 0) == (gain > 0) && landed != 0, qPrintable(name + ": " + from));
+            }
+            withCurve += curved;
+            if (!curved)
+                QCOMPARE(gains, QList<std::int32_t>(10, 0));
+        }
+        QCOMPARE(withCurve, 8); // all but Arena
     }
 };
 

@@ -10,8 +10,11 @@
 //    "presets": [{"name": "Headset Mic.", "kind": "maker", "values": {"mic_eq_hi_g": "2.0"}}]}
 // Maker presets go to the maker tree, user starters to the application's own presets; both below
 // their category folder, named by a UUID made from label and name so that they keep it across builds.
+// A description sets the older EQ bands only: their curve is carried onto the V2 bands that the
+// EQ screens edit (EqCurveCopy), unless the description names a V2 parameter itself.
 
 #include "DeviceContext.h"
+#include "EqCurveCopy.h"
 #include "GmMBDF.h"
 #include "GmPreset.h"
 #include "OfflineMessageHandler.h"
@@ -85,8 +88,21 @@ public:
         std::int32_t value = 0;
         if (failed(m_object->textToValue(at, 0, text.toUtf8().constData(), &value)))
             throw Failure("\"" + text.toStdString() + "\" is no value of " + tag.toStdString());
-        if (failed(m_object->write(at, 0, value, 0, 0, false)))
+        setRaw(tag, value);
+    }
+
+    void setRaw(const QString &tag, std::int32_t value)
+    {
+        if (failed(m_object->write(element(tag), 0, value, 0, 0, false)))
             throw Failure("cannot set " + tag.toStdString());
+    }
+
+    std::int32_t raw(const QString &tag) const
+    {
+        std::int32_t value = 0;
+        if (failed(m_object->read(element(tag), 0, &value, 0)))
+            throw Failure("cannot read " + tag.toStdString());
+        return value;
     }
 
     // The record as the unit keeps it: the kind byte, then the name.
@@ -178,6 +194,12 @@ int generate(const PluginLibrary &library, const QStringList &descriptions, cons
             const QJsonObject values = preset.value(QStringLiteral("values")).toObject();
             for (auto it = values.begin(); it != values.end(); ++it)
                 object.set(it.key(), it.value().toString());
+            EqCurveCopy::apply(
+                values.keys(), [&object](const QString &tag) { return object.raw(tag); },
+                [&object, &values](const QString &tag, std::int32_t raw) {
+                    if (!values.contains(tag))
+                        object.setRaw(tag, raw);
+                });
             object.setNameRecord(description.value(QStringLiteral("nameRecord")).toString(), kind, name.toUtf8());
 
             const QString uuid = QUuid::createUuidV5(kNamespace, label + QLatin1Char('/') + name).toString(QUuid::WithoutBraces);

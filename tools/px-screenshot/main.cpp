@@ -12,7 +12,6 @@
 // time over that span is printed (what a screen costs while it idles with its meters live).
 #include "Startup.h"
 #include "InterfaceFonts.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "StandardFolders.h"
 
@@ -66,7 +65,6 @@ bool waitFor(const std::function<bool()> &condition, QDeadlineTimer deadline)
 int main(int argc, char **argv)
 {
     px::resources::registerBundles();
-    px::qmlmodel::registerFrameworkNames();
     QGuiApplication app(argc, argv);
     // The application's own names, so that a document finds the settings the application keeps.
     px::app::applyIdentity();

@@ -6,7 +6,6 @@
 
 #include "BuildTreePaths.h"
 #include "InterfaceFonts.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "Startup.h"
 #include "VirtualUnitProcess.h"
@@ -136,7 +135,6 @@ int main(int argc, char **argv)
     useBuildTreePaths();
     px::resources::registerBundles();
     px::platform::registerInterfaceFonts();
-    px::qmlmodel::registerFrameworkNames();
     px::app::setUpLanguages();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,7 +7,6 @@
 
 #include "BuildTreePaths.h"
 #include "InterfaceFonts.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "VirtualUnitProcess.h"
 
@@ -218,7 +217,6 @@ int main(int argc, char **argv)
     useBuildTreePaths();
     px::resources::registerBundles();
     px::platform::registerInterfaceFonts();
-    px::qmlmodel::registerFrameworkNames();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

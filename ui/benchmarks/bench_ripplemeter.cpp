@@ -4,7 +4,6 @@
 // script). Heap allocations per frame are counted.
 
 #include "BuildTreePaths.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "RippleMeter.h"
 
@@ -98,7 +97,6 @@ BENCHMARK(BM_MeterFrameBothMeters)->Arg(100)->Arg(200)->Arg(275)->Unit(benchmark
 QQmlEngine *engine()
 {
     static QQmlEngine *shared = [] {
-        px::qmlmodel::registerFrameworkNames();
         px::resources::registerBundles();
         auto *created = new QQmlEngine;
         created->addImportPath(QDir(qEnvironmentVariable("PX_BUILD_BIN")).filePath(QStringLiteral("../qml")));

@@ -6,7 +6,6 @@
 
 #include "BuildTreePaths.h"
 #include "InterfaceFonts.h"
-#include "QmlModelTypes.h"
 #include "ResourceBundles.h"
 #include "Startup.h"
 #include "VirtualUnitProcess.h"
@@ -229,7 +228,6 @@ int main(int argc, char **argv)
     useBuildTreePaths();
     px::resources::registerBundles();
     px::platform::registerInterfaceFonts();
-    px::qmlmodel::registerFrameworkNames();
     px::app::setUpLanguages();
     if (!setUp()) {
         fprintf(stderr, "the main window did not come up\n");

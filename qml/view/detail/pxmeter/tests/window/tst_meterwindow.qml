@@ -223,7 +223,9 @@ TestCase {
         // A size nobody asked for through the grip is undone.
         w.width = 300
         tryCompare(w, "width", 102, 10000)
-        compare(w.height, 118)
+        // The X server may report the earlier sizes late: the window ends at the kept size.
+        tryCompare(w, "height", 118, 10000)
+        tryCompare(w, "width", 102, 10000)
     }
 
     // A move (as by the system menu's keyboard move) is the place to keep; closing records it,

@@ -1,0 +1,3 @@
+#include "PresetsLog.h"
+
+Q_LOGGING_CATEGORY(lcPresets, "px.presets", QtInfoMsg)
