@@ -55,6 +55,14 @@ ParameterModelBridge::ParameterModelBridge(QObject *parent) : QObject(parent)
             emit updatePXMeter();
     });
     m_meterTimer.start();
+    m_imageRetry.setInterval(kImageRetryMs);
+    m_imageRetry.setSingleShot(true);
+    connect(&m_imageRetry, &QTimer::timeout, this, [this] {
+        if (!m_hardware)
+            return;
+        qCInfo(lcQmlModel) << "no answer to the image request within" << kImageRetryMs << "ms; asking again";
+        requestImage();
+    });
     g_bridge = this;
     DeviceContext::setProvider([this] {
         DeviceContext::Snapshot snapshot;
@@ -184,8 +192,14 @@ void ParameterModelBridge::dirtyUpdate()
 
 void ParameterModelBridge::allParameterUpdate()
 {
-    command(code::kRequestImage);
+    requestImage();
     dirtyUpdate();
+}
+
+void ParameterModelBridge::requestImage()
+{
+    command(code::kRequestImage);
+    m_imageRetry.start();
 }
 
 namespace {
@@ -322,7 +336,7 @@ quint16 ParameterModelBridge::productId() const
 
 void ParameterModelBridge::sendStartupRequests()
 {
-    command(code::kRequestImage);
+    requestImage();
     dirtyUpdate();
     command(code::kRemoteOn);
     command(code::kRequestVersion);
@@ -388,6 +402,7 @@ void ParameterModelBridge::instanceAdded(Instance *instance)
 
 void ParameterModelBridge::dropDevice()
 {
+    m_imageRetry.stop();
     forEachObserver(&IParameterModelObserver::unbind);
     disconnectLinks();
     delete m_hardware;
@@ -480,6 +495,7 @@ void ParameterModelBridge::recievedModelIDRequest(qint32 data)
 
 void ParameterModelBridge::rcvAllData()
 {
+    m_imageRetry.stop();
     emit recievedAllData();
 }
 

@@ -37,6 +37,8 @@ public:
 
     static constexpr int kMeterTickMs = 50;
     static constexpr int kFirmwareWatchdogMs = 3000;
+    /// The whole image is asked for again when its answer has not come within this time.
+    static constexpr int kImageRetryMs = 3000;
 
     explicit ParameterModelBridge(QObject *parent = nullptr);
     ~ParameterModelBridge() override;
@@ -114,6 +116,9 @@ private:
 
     bool command(std::uint16_t code, const std::vector<std::int32_t> &arguments = {});
     void sendStartupRequests();
+    /// Asks for the unit's whole image, and again until it has come (a lost frame would otherwise
+    /// leave the model stale until the next refresh).
+    void requestImage();
     void connectLinks();
     void disconnectLinks();
     /// Unbinds, tears the hardware down and detaches the instance.
@@ -135,5 +140,6 @@ private:
     Registry m_meters;
     Registry m_presetNames;
     QTimer m_meterTimer;
+    QTimer m_imageRetry;
     QElapsedTimer m_clock;
 };

@@ -202,6 +202,22 @@ private slots:
         QVERIFY(m_recorder.live.first()->plugin());
     }
 
+    // A pipe the unit cuts while it stays on the bus: the unit is enumerated again, as after a
+    // replug, and the new instance talks to it.
+    void aCutPipeEnumeratesTheUnitAgain()
+    {
+        m_recorder.events.clear();
+        QVERIFY(m_unit->command({{"cmd", "fault"}, {"cutAfter", 0}}).value("ok").toBool());
+        QVERIFY(m_recorder.live.first()->sendCommand(code::kRequestModelId)); // its answer is cut
+        QTRY_VERIFY_WITH_TIMEOUT(m_recorder.events.contains("added"), kGenerousMs);
+        QVERIFY(m_recorder.events.indexOf("removed") >= 0);
+        QVERIFY(m_recorder.events.indexOf("removed") < m_recorder.events.indexOf("added"));
+        QCOMPARE(m_recorder.live.size(), 1);
+        m_recorder.modelId = -1;
+        QVERIFY(m_recorder.live.first()->sendCommand(code::kRequestModelId));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.modelId, 2, kGenerousMs);
+    }
+
     // Only files with the entry points serve units; any other file of the folder is skipped, and
     // the log says which.
     void pluginFolderSkipsWhatIsNoPlugin()

@@ -18,8 +18,9 @@ void copyText(const QString &text, char16_t (&target)[256])
 
 } // namespace
 
-BulkDevice::BulkDevice(const QString &socketPath, const VirtualBus::DeviceInfo &info, QThread *serviceThread)
-    : m_path(socketPath), m_thread(serviceThread), m_info(info)
+BulkDevice::BulkDevice(const QString &socketPath, const VirtualBus::DeviceInfo &info, QThread *serviceThread,
+                       BusWatcher *watcher)
+    : m_path(socketPath), m_thread(serviceThread), m_watcher(watcher), m_info(info)
 {
 }
 
@@ -87,7 +88,7 @@ PxResult BulkDevice::port(std::uint32_t index, IUsbBulkPort **port)
     *port = nullptr;
     if (index != 0)
         return kInvalidArgument;
-    *port = new BulkPort(m_path, m_thread);
+    *port = new BulkPort(m_path, m_thread, m_watcher);
     return kOk;
 }
 

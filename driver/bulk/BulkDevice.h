@@ -12,11 +12,14 @@ class QThread;
 
 namespace px::driver {
 
+class BusWatcher;
+
 /// A unit on the virtual bus: its information and its one bulk pipe.
 class BulkDevice final : public RefCountedObject<IUsbBulkDevice>
 {
 public:
-    BulkDevice(const QString &socketPath, const VirtualBus::DeviceInfo &info, QThread *serviceThread);
+    BulkDevice(const QString &socketPath, const VirtualBus::DeviceInfo &info, QThread *serviceThread,
+               BusWatcher *watcher);
 
     QString socketPath() const { return m_path; }
     QString name() const;
@@ -38,6 +41,7 @@ private:
 
     const QString m_path;
     QThread *const m_thread;
+    BusWatcher *const m_watcher;
     mutable QMutex m_mutex;
     VirtualBus::DeviceInfo m_info;
     QList<IUsbBulkDevObserver *> m_observers;

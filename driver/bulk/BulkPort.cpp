@@ -1,5 +1,6 @@
 #include "BulkPort.h"
 
+#include "BusWatcher.h"
 #include "PortLink.h"
 
 #include "api/TaskMemory.h"
@@ -17,7 +18,8 @@ constexpr std::uint32_t kMaxMessageWrite = protocol::WireFormat::kMaxDataLength 
 
 } // namespace
 
-BulkPort::BulkPort(const QString &socketPath, QThread *serviceThread) : m_path(socketPath), m_thread(serviceThread)
+BulkPort::BulkPort(const QString &socketPath, QThread *serviceThread, BusWatcher *watcher)
+    : m_path(socketPath), m_thread(serviceThread), m_watcher(watcher)
 {
 }
 
@@ -57,6 +59,13 @@ PxResult BulkPort::attachObserver(std::int32_t mode, IUsbBulkPortObserver *obser
         return kPointer;
     closeLink();
     auto *link = new PortLink(m_path, observer);
+    // As a USB host resets a device whose pipe failed: the unit leaves and arrives again, and
+    // whoever used it adopts it afresh, reading its whole state (a cut loses frames). Queued, so
+    // that the watcher acts after the link's own handling, on the service thread.
+    QObject::connect(link, &PortLink::lost, link, [watcher = m_watcher, path = m_path] {
+        if (watcher)
+            watcher->enumerateAgain(path);
+    }, Qt::QueuedConnection);
     link->moveToThread(m_thread);
     QMetaObject::invokeMethod(link, &PortLink::open, Qt::QueuedConnection);
     const QMutexLocker locker(&m_mutex);

@@ -5,19 +5,22 @@
 #include "RefCountedObject.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 
 class QThread;
 
 namespace px::driver {
 
+class BusWatcher;
 class PortLink;
 
 /// A bulk pipe of a virtual unit: each attached port is its own connection to the unit.
 class BulkPort final : public RefCountedObject<IUsbBulkPort>
 {
 public:
-    BulkPort(const QString &socketPath, QThread *serviceThread);
+    /// A pipe the unit cuts while it stays on the bus makes `watcher` enumerate the unit again.
+    BulkPort(const QString &socketPath, QThread *serviceThread, BusWatcher *watcher);
 
     PxResult queryInterface(const PxGuid &iid, void **object) override;
 
@@ -30,6 +33,7 @@ private:
 
     const QString m_path;
     QThread *const m_thread;
+    const QPointer<BusWatcher> m_watcher;
     QMutex m_mutex;
     PortLink *m_link = nullptr;
 };

@@ -89,7 +89,7 @@ void BulkService::addDevice(const QString &path, const VirtualBus::DeviceInfo &i
 {
     {
         const QMutexLocker locker(&m_mutex);
-        m_devices.append(new BulkDevice(path, info, &m_thread));
+        m_devices.append(new BulkDevice(path, info, &m_thread, m_watcher));
     }
     notifyListChanged();
 }

@@ -4,6 +4,7 @@
 #include "DriverLog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSemaphore>
 
@@ -49,6 +50,18 @@ void BusWatcher::stop()
     const QStringList paths = m_channels.keys();
     for (const QString &path : paths)
         drop(path);
+}
+
+void BusWatcher::enumerateAgain(const QString &path)
+{
+    const auto it = m_channels.find(path);
+    // A unit already gone, or one being enumerated again (each of its ports may report the cut).
+    if (!m_watcher || it == m_channels.end() || !it->listed)
+        return;
+    qCInfo(lcDriver) << "pipe to" << path << "cut while the unit is on the bus: enumerated again";
+    drop(path);
+    if (QFileInfo::exists(path))
+        open(path);
 }
 
 void BusWatcher::rescan()

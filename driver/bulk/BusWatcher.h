@@ -28,6 +28,9 @@ public:
 public slots:
     void start();
     void stop();
+    /// The unit's pipe was cut while its socket stays: it leaves the list and is opened again as a
+    /// new arrival.
+    void enumerateAgain(const QString &path);
 
 private:
     struct Channel

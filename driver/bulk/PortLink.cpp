@@ -23,14 +23,23 @@ void PortLink::open()
     m_socket = new QLocalSocket(this);
     connect(m_socket, &QLocalSocket::readyRead, this, &PortLink::deliver);
     connect(m_socket, &QLocalSocket::bytesWritten, this, &PortLink::written);
-    connect(m_socket, &QLocalSocket::disconnected, this, [this] { m_closed = true; });
+    connect(m_socket, &QLocalSocket::connected, this, [this] { m_connected = true; });
+    connect(m_socket, &QLocalSocket::disconnected, this, &PortLink::end);
     connect(m_socket, &QLocalSocket::errorOccurred, this, [this] {
         qCInfo(lcDriver) << "port of" << m_path << "lost:" << m_socket->errorString();
-        m_closed = true;
+        end();
     });
     m_socket->connectToServer(m_path);
     // Buffered until connected; the unit reads the handshake first.
     m_socket->write(VirtualBus::kPortHandshake);
+}
+
+void PortLink::end()
+{
+    if (m_closed.exchange(true))
+        return;
+    if (m_connected)
+        emit lost();
 }
 
 void PortLink::send(const QByteArray &bytes)

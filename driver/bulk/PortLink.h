@@ -24,6 +24,10 @@ public:
     /// False once the connection failed or ended.
     bool isOpen() const { return !m_closed.load(); }
 
+signals:
+    /// The connected pipe ended without close(): the unit cut it.
+    void lost();
+
 public slots:
     void open();
     void send(const QByteArray &bytes);
@@ -40,7 +44,10 @@ private:
     QLocalSocket *m_socket = nullptr;
     IUsbBulkPortObserver *m_observer = nullptr;
     IUsbBulkPortObserver *m_writeObserver = nullptr;
+    void end();
+
     std::atomic<bool> m_closed{false};
+    bool m_connected = false;
 };
 
 } // namespace px::driver

@@ -60,6 +60,27 @@ private slots:
         QCOMPARE(heard.mid(0, expected.size()), expected);
     }
 
+    // An image request the unit never answers (it was not listening) is made again until the
+    // image comes.
+    void unansweredImageRequestIsRepeated()
+    {
+        QTemporaryDir bus;
+        qputenv("PX_VIRTUAL_BUS", bus.path().toLocal8Bit());
+        VirtualUnitProcess unit(bus.path());
+        QVERIFY(unit.start());
+        ParameterModelBridge bridge;
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.firmwareReceived(), 20000);
+        QVERIFY(unit.command({{"cmd", "fault"}, {"silent", true}}).value("ok").toBool());
+        bridge.allParameterUpdate();
+        // The request is ignored; a knob moves meanwhile; the unit listens again.
+        QVERIFY(unit.command({{"cmd", "set"}, {"tag", "strm_game_lvl"}, {"value", 41}}).value("ok").toBool());
+        QVERIFY(unit.command({{"cmd", "fault"}, {"silent", false}}).value("ok").toBool());
+        // Only an image asked for after that carries the knob's value: the unit said nothing of it.
+        MyValue *level = bridge.hardware()->parameterValue(ParameterID::PARAM_STREAMING_GAME_LEVEL, 0);
+        QVERIFY(level);
+        QTRY_COMPARE_WITH_TIMEOUT(level->value(), 41, 20000);
+    }
+
     void secondUnitWaitsForTheFirst()
     {
         QTemporaryDir bus;
