@@ -220,11 +220,20 @@ void AsyncHandler::route(const PxMessage &message)
         if (m_callbacks.allDataReceived)
             m_callbacks.allDataReceived();
         return;
-    case code::kValuesReply:
-        matchRequest([](const SentRequest &sent) {
-            return sent.code == code::kRequestValue || sent.code == code::kWriteBlock;
+    case code::kValuesReply: {
+        // The answer to our own block write lists the block's values, which the plug-in took when
+        // it sent the block: applied again, a late answer would undo what was written since.
+        bool ownBlock = false;
+        matchRequest([&ownBlock](const SentRequest &sent) {
+            if (sent.code != code::kRequestValue && sent.code != code::kWriteBlock)
+                return false;
+            ownBlock = sent.code == code::kWriteBlock;
+            return true;
         }, true);
-        return apply(message);
+        if (!ownBlock)
+            apply(message);
+        return;
+    }
     case code::kMeterLevels: {
         const auto values = entries();
         for (IMeterObserver *observer : std::as_const(m_meterObservers))

@@ -8,6 +8,8 @@
 #include "protocol/ParameterTable.h"
 #include "protocol/UnitMemory.h"
 
+#include "api/TaskMemory.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -200,6 +202,37 @@ private slots:
         QVERIFY(m_unit->command({{"cmd", "plug"}}).value("ok").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder.live.size(), 1, kGenerousMs);
         QVERIFY(m_recorder.live.first()->plugin());
+    }
+
+    // A write right after a block write: the unit's answer to the block (its values as the block
+    // set them) arrives after the later write and must not undo it.
+    void aLaterWriteOutlivesTheBlocksAnswer()
+    {
+        Instance *instance = m_recorder.live.first();
+        IModelPlugin *plugin = instance->plugin();
+        const std::uint16_t gain = elementOf("monitor_eq_v2_1_G");
+        const auto written = [&](int value) {
+            QVERIFY(instance->write(gain, 0, value, 0, true));
+            QTRY_COMPARE_WITH_TIMEOUT(m_unit->current(QStringLiteral("monitor_eq_v2_1_G")), value, kGenerousMs);
+        };
+        written(50);
+        std::uint8_t *buffer = nullptr;
+        std::uint32_t length = 0;
+        QVERIFY(succeeded(plugin->readMonitorEqBlock(&buffer, &length)));
+        const std::vector<std::uint8_t> block(buffer, buffer + length); // holds 50
+        pxTaskMemFree(buffer);
+        written(60);
+
+        QVERIFY(succeeded(plugin->writeMonitorEqBlock(block.data(), std::uint32_t(block.size()), true)));
+        QVERIFY(instance->write(gain, 0, 70, 0, true));
+        QTRY_COMPARE_WITH_TIMEOUT(m_unit->current(QStringLiteral("monitor_eq_v2_1_G")), 70, kGenerousMs);
+        // A round trip after both answers.
+        m_recorder.hdmi.clear();
+        QVERIFY(instance->sendCommand(code::kRequestHdmiInfo));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_recorder.hdmi.isEmpty(), kGenerousMs);
+        std::int32_t value = 0;
+        QVERIFY(instance->read(gain, 0, value));
+        QCOMPARE(value, 70);
     }
 
     // A pipe the unit cuts while it stays on the bus: the unit is enumerated again, as after a

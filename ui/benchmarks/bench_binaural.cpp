@@ -7,16 +7,13 @@
 //   the turned scene; frames per second = 1000 / real ms per step.
 // Both at 100 % and 200 % scale, in the standard and the licensed edition's style.
 
-#include "BuildTreePaths.h"
-#include "InterfaceFonts.h"
-#include "ResourceBundles.h"
-#include "Startup.h"
+
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -133,14 +130,5 @@ BENCHMARK(drag)->ArgsProduct({{100, 200}, {0, 1}})->ArgNames({"scale", "licensed
 
 int main(int argc, char **argv)
 {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    useBuildTreePaths();
-    px::resources::registerBundles();
-    px::platform::registerInterfaceFonts();
-    px::app::setUpLanguages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWindow::runBenchmarks(argc, argv, true, false);
 }

@@ -4,10 +4,7 @@
 // tools/with-x11.sh for Mesa's software GL, as the application runs there:
 //   tools/with-x11.sh env QT_QPA_PLATFORM=xcb build/benchmarks/bench_eq
 
-#include "BuildTreePaths.h"
-#include "InterfaceFonts.h"
-#include "ResourceBundles.h"
-#include "Startup.h"
+#include "BenchWindow.h"
 #include "VirtualUnitProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -130,14 +127,5 @@ BENCHMARK(BM_EqScreenFrame)->MeasureProcessCPUTime()->UseRealTime()->Iterations(
 
 int main(int argc, char **argv)
 {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    useBuildTreePaths();
-    px::resources::registerBundles();
-    px::platform::registerInterfaceFonts();
-    px::app::setUpLanguages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWindow::runBenchmarks(argc, argv, true, false);
 }

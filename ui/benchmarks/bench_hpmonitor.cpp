@@ -4,20 +4,15 @@
 // the application runs there:
 //   tools/with-x11.sh env QT_QPA_PLATFORM=xcb build/benchmarks/bench_hpmonitor
 
-#include "BuildTreePaths.h"
-#include "InterfaceFonts.h"
-#include "ResourceBundles.h"
-#include "VirtualUnitProcess.h"
+
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -54,52 +49,18 @@ Window {
 }
 )";
 
-struct Fixture
+struct Fixture : BenchWindow
 {
-    QTemporaryDir bus;
-    std::unique_ptr<VirtualUnitProcess> unit;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-
-    bool start(benchmark::State &state)
-    {
-        qputenv("PX_VIRTUAL_BUS", bus.path().toLocal8Bit());
-        unit = std::make_unique<VirtualUnitProcess>(bus.path());
-        if (!unit->start()) {
-            state.SkipWithError("no unit");
-            return false;
-        }
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QDir(qEnvironmentVariable("PX_BUILD_BIN")).filePath(QStringLiteral("../qml")));
-        engine->loadData(kDocument);
-        window = engine->rootObjects().isEmpty() ? nullptr
-                                                 : qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
-        if (!window || !QTest::qWaitFor([this] { return window->property("ready").toBool() && window->isExposed(); },
-                                        20000)) {
-            state.SkipWithError("view not ready");
-            return false;
-        }
-        QTest::qWait(200);
-        return true;
-    }
-    QObject *view() const { return window->property("view").value<QObject *>(); }
+    bool start(benchmark::State &state) { return BenchWindow::start(state, kDocument); }
     QObject *screen() const { return view()->property("screen").value<QObject *>(); }
 
     // EDIT until a frame with the whole screen has been shown.
     bool openScreen()
     {
-        bool shown = false;
-        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        return frameShowing([this] { QMetaObject::invokeMethod(view(), "openScreen", Q_ARG(bool, false)); }, [this] {
             QObject *made = screen();
-            if (made && made->property("opened").toBool())
-                shown = true;
+            return made && made->property("opened").toBool();
         });
-        QMetaObject::invokeMethod(view(), "openScreen", Q_ARG(bool, false));
-        window->update();
-        const bool ok = QTest::qWaitFor([&] { return shown; }, 5000);
-        QObject::disconnect(connection);
-        return ok;
     }
     void closeScreen()
     {
@@ -120,9 +81,9 @@ void BM_OpenMonitorEqScreen(benchmark::State &state)
         state.PauseTiming();
         if (first) {
             // A view that has not made its screen yet.
-            fixture.window->setProperty("fresh", false);
-            fixture.window->setProperty("fresh", true);
-            if (!QTest::qWaitFor([&] { return fixture.window->property("ready").toBool(); }, 20000))
+            fixture.window()->setProperty("fresh", false);
+            fixture.window()->setProperty("fresh", true);
+            if (!QTest::qWaitFor([&] { return fixture.window()->property("ready").toBool(); }, 20000))
                 ++failures;
         }
         QTest::qWait(50);
@@ -142,21 +103,6 @@ BENCHMARK(BM_OpenMonitorEqScreen)->Arg(1)->Arg(0)->ArgName("first")->UseRealTime
 
 int main(int argc, char **argv)
 {
-    qputenv("QSG_RENDER_LOOP", "basic");
     // The view keeps its settings and user presets: not in the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DOCUMENTS_DIR", home.filePath(QStringLiteral("Documents")).toLocal8Bit());
-    QGuiApplication app(argc, argv);
-    // The view keeps its list order and folders in the application's settings.
-    QCoreApplication::setOrganizationName(QStringLiteral("Korvan"));
-    QCoreApplication::setApplicationName(QStringLiteral("Korvan PX Controller"));
-    useBuildTreePaths();
-    px::resources::registerBundles();
-    px::platform::registerInterfaceFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWindow::runBenchmarks(argc, argv, false, true);
 }

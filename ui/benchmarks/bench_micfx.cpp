@@ -5,20 +5,15 @@
 // per step. Run it under tools/with-x11.sh for Mesa's software GL, as the application runs there:
 //   tools/with-x11.sh env QT_QPA_PLATFORM=xcb build/benchmarks/bench_micfx
 
-#include "BuildTreePaths.h"
-#include "InterfaceFonts.h"
-#include "ResourceBundles.h"
-#include "VirtualUnitProcess.h"
+
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -55,52 +50,18 @@ Window {
 }
 )";
 
-struct Fixture
+struct Fixture : BenchWindow
 {
-    QTemporaryDir bus;
-    std::unique_ptr<VirtualUnitProcess> unit;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-
-    bool start(benchmark::State &state)
-    {
-        qputenv("PX_VIRTUAL_BUS", bus.path().toLocal8Bit());
-        unit = std::make_unique<VirtualUnitProcess>(bus.path());
-        if (!unit->start()) {
-            state.SkipWithError("no unit");
-            return false;
-        }
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        engine->addImportPath(QDir(qEnvironmentVariable("PX_BUILD_BIN")).filePath(QStringLiteral("../qml")));
-        engine->loadData(kDocument);
-        window = engine->rootObjects().isEmpty() ? nullptr
-                                                 : qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
-        if (!window || !QTest::qWaitFor([this] { return window->property("ready").toBool() && window->isExposed(); },
-                                        20000)) {
-            state.SkipWithError("view not ready");
-            return false;
-        }
-        QTest::qWait(200);
-        return true;
-    }
-    QObject *view() const { return window->property("view").value<QObject *>(); }
+    bool start(benchmark::State &state) { return BenchWindow::start(state, kDocument); }
     QObject *screen() const { return view()->property("screen0").value<QObject *>(); }
 
     // EDIT of voice changer 1 until a frame with the whole screen has been shown.
     bool openScreen()
     {
-        bool shown = false;
-        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        return frameShowing([this] { QMetaObject::invokeMethod(view(), "edit", Q_ARG(int, 0)); }, [this] {
             QObject *made = screen();
-            if (made && made->property("opened").toBool())
-                shown = true;
+            return made && made->property("opened").toBool();
         });
-        QMetaObject::invokeMethod(view(), "edit", Q_ARG(int, 0));
-        window->update();
-        const bool ok = QTest::qWaitFor([&] { return shown; }, 5000);
-        QObject::disconnect(connection);
-        return ok;
     }
     void closeScreen()
     {
@@ -120,9 +81,9 @@ void BM_OpenSettingsScreen(benchmark::State &state)
         state.PauseTiming();
         if (first) {
             // A view that has not made its screen yet.
-            fixture.window->setProperty("fresh", false);
-            fixture.window->setProperty("fresh", true);
-            if (!QTest::qWaitFor([&] { return fixture.window->property("ready").toBool(); }, 20000))
+            fixture.window()->setProperty("fresh", false);
+            fixture.window()->setProperty("fresh", true);
+            if (!QTest::qWaitFor([&] { return fixture.window()->property("ready").toBool(); }, 20000))
                 ++failures;
         }
         QTest::qWait(50);
@@ -164,11 +125,11 @@ void BM_SettingsFaderDragStep(benchmark::State &state)
     bool moved = false;
     bool shown = false;
     QObject::connect(handle, &QQuickItem::xChanged, handle, [&] { moved = true; });
-    QObject::connect(fixture.window, &QQuickWindow::frameSwapped, fixture.window, [&] {
+    QObject::connect(fixture.window(), &QQuickWindow::frameSwapped, fixture.window(), [&] {
         if (moved)
             shown = true;
     });
-    QTest::mousePress(fixture.window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mousePress(fixture.window(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::qWait(50);
     int step = 0;
     long failures = 0;
@@ -177,11 +138,11 @@ void BM_SettingsFaderDragStep(benchmark::State &state)
         const QPoint to = centre + QPoint((step++ % 2 == 0) ? 13 : 0, 0);
         moved = false;
         shown = false;
-        QTest::mouseMove(fixture.window, to);
+        QTest::mouseMove(fixture.window(), to);
         if (!QTest::qWaitFor([&] { return shown; }, 5000))
             ++failures;
     }
-    QTest::mouseRelease(fixture.window, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(fixture.window(), Qt::LeftButton, Qt::NoModifier, centre);
     state.counters["missed steps"] = double(failures);
 }
 BENCHMARK(BM_SettingsFaderDragStep)->MeasureProcessCPUTime()->UseRealTime()->Iterations(300)
@@ -197,10 +158,10 @@ void BM_SettingsScreenBareFrame(benchmark::State &state)
     }
     QTest::qWait(200);
     bool shown = false;
-    QObject::connect(fixture.window, &QQuickWindow::frameSwapped, fixture.window, [&] { shown = true; });
+    QObject::connect(fixture.window(), &QQuickWindow::frameSwapped, fixture.window(), [&] { shown = true; });
     for (auto _ : state) {
         shown = false;
-        fixture.window->update();
+        fixture.window()->update();
         if (!QTest::qWaitFor([&] { return shown; }, 5000))
             state.SkipWithError("no frame");
     }
@@ -212,13 +173,5 @@ BENCHMARK(BM_SettingsScreenBareFrame)->MeasureProcessCPUTime()->UseRealTime()->I
 
 int main(int argc, char **argv)
 {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QGuiApplication app(argc, argv);
-    useBuildTreePaths();
-    px::resources::registerBundles();
-    px::platform::registerInterfaceFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWindow::runBenchmarks(argc, argv, false, false);
 }

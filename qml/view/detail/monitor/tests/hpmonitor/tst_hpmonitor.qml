@@ -142,12 +142,6 @@ Item {
             section.order = []
             view.selectLoadPreset(false)
             compare(section.currentName(), "Gaming Headphones")
-            // Whatever the re-selection sent has reached the unit and the controls: a test's own
-            // writes come after it.
-            settleWrites()
-            tryVerify(() => band1Gain.currentValue === unit.current("monitor_eq_v2_1_G")
-                            && band4Gain.currentValue === unit.current("monitor_eq_v2_4_G")
-                            && band1Freq.currentValue === unit.current("monitor_eq_v2_1_F"), 20000)
         }
         function cleanup() {
             view.closeConfirmation()
@@ -188,9 +182,6 @@ Item {
         // "+" with the EQ off: on, all four bands to their defaults; CANCEL puts the chosen preset
         // and the bands back.
         function test_plusResetsAndCancelRestores() {
-            // On a loaded machine the user preset made below sometimes holds the maker preset the
-            // unit had before rather than the bands just written; left out until that is found.
-            skip("user preset made from the unit races a maker preset under load")
             // A user preset with bands away from their defaults, chosen.
             band1Gain.setValue(44)
             band4Gain.setValue(30)
@@ -214,8 +205,6 @@ Item {
             tryVerify(() => unit.current("monitor_eq_v2_1_G") === band1Gain.initialValue
                             && unit.current("monitor_eq_v2_4_G") === band4Gain.initialValue
                             && unit.current("monitor_eq_v2_1_F") === band1Freq.initialValue, 20000)
-            // Every write of the reset has reached the unit (they arrive in order).
-            settleWrites()
             mouseClick(item("cancelButton", screen.okCancelButton))
             tryCompare(screen.discardPopup, "opened", true, 5000)
             mouseClick(item("centerButton", screen.discardPopup.contentItem))
