@@ -489,10 +489,10 @@ void SoakCampaign::turnKnob()
     if (present.isEmpty())
         return;
     const QString tag = present.at(m_random.bounded(quint32(present.size())));
-    const auto &spec = px::protocol::ParameterTable::parameter(px::protocol::ParameterTable::parameterIndex(tag.toStdString()));
+    const auto &range = px::protocol::ParameterTable::parameter(px::protocol::ParameterTable::parameterIndex(tag.toStdString()));
     const int now = valueOf(state, tag.toLatin1().constData());
-    const int value = spec.maximum - spec.minimum == 1 ? (now == spec.maximum ? spec.minimum : spec.maximum)
-                                                       : bounded(spec.minimum, spec.maximum);
+    const int value = range.maximum - range.minimum == 1 ? (now == range.maximum ? range.minimum : range.maximum)
+                                                         : bounded(range.minimum, range.maximum);
     m_report.actions[QStringLiteral("knob on the unit")]++;
     log(QStringLiteral("knob %1 on %2: %3 -> %4").arg(tag, unit->name()).arg(now).arg(value));
     if (!unit->ok(command("set", {{QStringLiteral("tag"), tag}, {QStringLiteral("value"), value}})))

@@ -61,6 +61,30 @@ QObject *BenchWindow::view() const
     return m_window->property("view").value<QObject *>();
 }
 
+void BenchWindow::timeOpenings(benchmark::State &state, const std::function<bool()> &open,
+                               const std::function<void()> &close)
+{
+    const bool first = state.range(0) != 0;
+    long failures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (first) {
+            m_window->setProperty("fresh", false);
+            m_window->setProperty("fresh", true);
+            if (!QTest::qWaitFor([this] { return m_window->property("ready").toBool(); }, 20000))
+                ++failures;
+        }
+        QTest::qWait(50);
+        state.ResumeTiming();
+        if (!open())
+            ++failures;
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+    state.counters["missed"] = double(failures);
+}
+
 bool BenchWindow::frameShowing(const std::function<void()> &trigger, const std::function<bool()> &shown)
 {
     bool seen = false;

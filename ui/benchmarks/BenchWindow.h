@@ -30,6 +30,10 @@ public:
     QObject *view() const;
     /// Calls `trigger`, then waits for a frame drawn once `shown` holds; false after 5 s.
     bool frameShowing(const std::function<void()> &trigger, const std::function<bool()> &shown);
+    /// Times `open` (true once the screen's first complete frame is drawn) in each iteration and
+    /// runs `close` untimed; with the benchmark's argument non-zero the document's view is made
+    /// afresh first (its `fresh` toggled), so the screen is made as at its first opening.
+    void timeOpenings(benchmark::State &state, const std::function<bool()> &open, const std::function<void()> &close);
 
 private:
     QTemporaryDir m_bus;

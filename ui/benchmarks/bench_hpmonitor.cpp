@@ -65,36 +65,16 @@ struct Fixture : BenchWindow
     void closeScreen()
     {
         QMetaObject::invokeMethod(screen(), "close");
-        QTest::qWaitFor([&] { return !screen()->property("visible").toBool(); }, 5000);
+        (void)QTest::qWaitFor([&] { return !screen()->property("visible").toBool(); }, 5000);
         QTest::qWait(20);
     }
 };
 
 void BM_OpenMonitorEqScreen(benchmark::State &state)
 {
-    const bool first = state.range(0) != 0;
     Fixture fixture;
-    if (!fixture.start(state))
-        return;
-    long failures = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (first) {
-            // A view that has not made its screen yet.
-            fixture.window()->setProperty("fresh", false);
-            fixture.window()->setProperty("fresh", true);
-            if (!QTest::qWaitFor([&] { return fixture.window()->property("ready").toBool(); }, 20000))
-                ++failures;
-        }
-        QTest::qWait(50);
-        state.ResumeTiming();
-        if (!fixture.openScreen())
-            ++failures;
-        state.PauseTiming();
-        fixture.closeScreen();
-        state.ResumeTiming();
-    }
-    state.counters["missed"] = double(failures);
+    if (fixture.start(state))
+        fixture.timeOpenings(state, [&] { return fixture.openScreen(); }, [&] { fixture.closeScreen(); });
 }
 BENCHMARK(BM_OpenMonitorEqScreen)->Arg(1)->Arg(0)->ArgName("first")->UseRealTime()->Iterations(20)
     ->Unit(benchmark::kMillisecond);
