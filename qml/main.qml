@@ -140,6 +140,29 @@ Window {
         settings.sync()
     }
 
+    // Application initialisation: the settings back to their first values (the special form also
+    // repeats the first-start work at the next start), the style's opacities and highlight, the
+    // meter window reset, the window centred on the primary screen at 100 %.
+    function initialiseApplication(special: bool) {
+        const values = SettingsReset.resetValues(special, LanguageChoice.forSystem(), PXApplication.modelID !== 0)
+        for (const key in values)
+            settings[key] = values[key]
+        settings.screenName = ""
+        settings.labelOpacity = Style.backup.labelOpacity
+        settings.lineOpacity = Style.backup.lineOpacity
+        settings.highlightColor = Style.backup.venderColor.toString()
+        Style.current.venderColor = Style.backup.venderColor
+        settingsView.setCustomColor("")
+        initializePXMeterWindowPosition = true
+        initializePXMeterWindowPosition = false
+        loadSettings()
+        loadViewSettings()
+        const primary = Qt.application.screens[0]
+        x = primary.virtualX + (primary.width - width) / 2
+        y = primary.virtualY + (primary.height - height) / 2
+        settingsView.modifierPressedAppr = false
+    }
+
     function saveViewSettings() {
         settings.notNextEndSaveTo = homeView.notNext
         settings.notNextEndSavePresetMicEq = micSettingView.notNextPreset
@@ -648,162 +671,102 @@ Window {
         sourceSize: Qt.size(148, 218)
     }
 
-    Loader {
+    ViewLoader {
         id: homeLoader
+        window: mainWindow
+        index: 0
+        document: "qrc:/view/HomeView.qml"
         active: mainWindow.loadedStage > 1
-        sourceComponent: HomeView {
-            visible: mainWindow.viewIndex === 0 && mainWindow.splashComplete
-            backImage: mainWindow.backgroundPlan.viewBackImages[0] ?? ""
-            // Its "MIC SETTINGS" and "MIC MONITOR LEVEL" buttons switch without the menu's checks.
-            onSelectView: index => mainWindow.viewIndex = index
-            toolTipOn: mainWindow.toolTipOn
-            xScale: mainWindow.scaleSize
-            yScale: mainWindow.scaleSize
-            deActive: !mainWindow.active
-            onBusySaveTo: mainWindow.setBusy(true)
-        }
     }
-    Loader {
+    Connections {
+        target: mainWindow.homeView
+        // Its "MIC SETTINGS" and "MIC MONITOR LEVEL" buttons switch without the menu's checks.
+        function onSelectView(index) { mainWindow.viewIndex = index }
+    }
+    ViewLoader {
         id: micSettingLoader
+        window: mainWindow
+        index: 1
+        document: "qrc:/view/MicSettingView.qml"
         active: mainWindow.loadedStage > 2
-        sourceComponent: MicSettingView {
-            visible: mainWindow.viewIndex === 1
-            backImage: mainWindow.backgroundPlan.viewBackImages[1] ?? ""
-            toolTipOn: mainWindow.toolTipOn
-            xScale: mainWindow.scaleSize
-            yScale: mainWindow.scaleSize
-            deActive: !mainWindow.active
-            onBusySaveTo: mainWindow.setBusy(true)
-            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
-        }
     }
-    Loader {
+    ViewLoader {
         id: micFxLoader
+        window: mainWindow
+        index: 2
+        document: "qrc:/view/MicFxView.qml"
         active: mainWindow.loadedStage > 3
-        sourceComponent: MicFxView {
-            visible: mainWindow.viewIndex === 2
-            backImage: mainWindow.backgroundPlan.viewBackImages[2] ?? ""
-            toolTipOn: mainWindow.toolTipOn
-            xScale: mainWindow.scaleSize
-            yScale: mainWindow.scaleSize
-            deActive: !mainWindow.active
-            onBusySaveTo: mainWindow.setBusy(true)
-            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
-        }
     }
-    Loader {
+    ViewLoader {
         id: gameFxLoader
+        window: mainWindow
+        index: 3
+        document: "qrc:/view/GameFxView.qml"
         active: mainWindow.loadedStage > 4
-        sourceComponent: GameFxView {
-            visible: mainWindow.viewIndex === 3
-            backImage: mainWindow.backgroundPlan.viewBackImages[3] ?? ""
-            toolTipOn: mainWindow.toolTipOn
-            xScale: mainWindow.scaleSize
-            yScale: mainWindow.scaleSize
-            deActive: !mainWindow.active
-            onBusySaveTo: mainWindow.setBusy(true)
-            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
-            onPresetAChanged: mainWindow.homeView.setPrestA(presetA)
-            onPresetBChanged: mainWindow.homeView.setPrestB(presetB)
-            onPresetCChanged: mainWindow.homeView.setPrestC(presetC)
-        }
     }
-    Loader {
+    Connections {
+        target: mainWindow.gameFxView
+        function onPresetAChanged() { mainWindow.homeView.setPrestA(mainWindow.gameFxView.presetA) }
+        function onPresetBChanged() { mainWindow.homeView.setPrestB(mainWindow.gameFxView.presetB) }
+        function onPresetCChanged() { mainWindow.homeView.setPrestC(mainWindow.gameFxView.presetC) }
+    }
+    ViewLoader {
         id: headPhoneMonitorLoader
+        window: mainWindow
+        index: 4
+        document: "qrc:/view/HeadPhoneMonitorView.qml"
         active: mainWindow.loadedStage > 5
-        sourceComponent: HeadPhoneMonitorView {
-            visible: mainWindow.viewIndex === 4
-            backImage: mainWindow.backgroundPlan.viewBackImages[4] ?? ""
-            toolTipOn: mainWindow.toolTipOn
-            xScale: mainWindow.scaleSize
-            yScale: mainWindow.scaleSize
-            deActive: !mainWindow.active
-            onBusySaveTo: mainWindow.setBusy(true)
-            onOpenSaveToPopup_Setting: mainWindow.closeAfterEditScreen()
-        }
     }
-    Loader {
+    ViewLoader {
         id: streamOutputMixerLoader
+        window: mainWindow
+        index: 5
+        document: "qrc:/view/StreamOutputMixerView.qml"
         active: mainWindow.loadedStage > 6
-        sourceComponent: StreamOutputMixerView {
-            visible: mainWindow.viewIndex === 5
-            backImage: mainWindow.backgroundPlan.viewBackImages[5] ?? ""
-            toolTipOn: mainWindow.toolTipOn
-            xScale: mainWindow.scaleSize
-            yScale: mainWindow.scaleSize
-            deActive: !mainWindow.active
-            onBusySaveTo: mainWindow.setBusy(true)
-        }
     }
-    Loader {
+    ViewLoader {
         id: settingsLoader
+        window: mainWindow
+        index: 6
+        document: "qrc:/view/SettingsView.qml"
         active: mainWindow.loadedStage > 6
-        sourceComponent: SettingsView {
-            id: settingsViewItem
-            visible: mainWindow.viewIndex === 6
-            backImage: mainWindow.backgroundPlan.viewBackImages[6] ?? ""
-            lockSaveTo: busy.running
-            toolTipOn: mainWindow.toolTipOn
-            xScale: mainWindow.scaleSize
-            yScale: mainWindow.scaleSize
-            deActive: !mainWindow.active
-            onBusySaveTo: mainWindow.setBusy(true)
-            scaleSize: mainWindow.scaleSize
-            currentBackImage: mainWindow.chosenBackground
-            firmwareUpdateOpen: mainWindow.firmwareUpdateOpen
-            onScaleChosen: scale => mainWindow.scaleSize = scale
-            onBackgroundChosen: path => mainWindow.chooseBackground(path)
-            onToolTipChosen: on => {
-                mainWindow.toolTipOn = on
-                settings.toolTipOn = on
+    }
+    Binding { target: mainWindow.settingsView; property: "lockSaveTo"; value: busy.running; when: mainWindow.settingsView !== null }
+    Binding { target: mainWindow.settingsView; property: "scaleSize"; value: mainWindow.scaleSize; when: mainWindow.settingsView !== null }
+    Binding { target: mainWindow.settingsView; property: "currentBackImage"; value: mainWindow.chosenBackground; when: mainWindow.settingsView !== null }
+    Binding { target: mainWindow.settingsView; property: "firmwareUpdateOpen"; value: mainWindow.firmwareUpdateOpen; when: mainWindow.settingsView !== null }
+    Connections {
+        target: mainWindow.settingsView
+        function onScaleChosen(scale) { mainWindow.scaleSize = scale }
+        function onBackgroundChosen(path) { mainWindow.chooseBackground(path) }
+        function onToolTipChosen(on) {
+            mainWindow.toolTipOn = on
+            settings.toolTipOn = on
+        }
+        function onBusyInitialize() { mainWindow.setBusy(true) }
+        function onBusyRecovery() {
+            mainWindow.gameFxView.restoring = true
+            mainWindow.setBusy(true)
+        }
+        function onOpenFirmwareUpdateView() {
+            const view = firmwareUpdateLoader.view
+            const settingsView = mainWindow.settingsView
+            if (view && !view.visible) {
+                view.modifierPressed = settingsView.modifierPressed
+                view.open()
             }
-            onBusyInitialize: mainWindow.setBusy(true)
-            onBusyRecovery: {
-                mainWindow.gameFxView.restoring = true
-                mainWindow.setBusy(true)
-            }
-            onOpenFirmwareUpdateView: {
-                const view = firmwareUpdateLoader.view
-                if (view && !view.visible) {
-                    view.modifierPressed = settingsViewItem.modifierPressed
-                    view.open()
-                }
-                settingsViewItem.resetModifier()
-            }
-            onInitOkChanged: initialiseApplication(settingsViewItem.modifierPressedAppr)
-
-            // Application initialisation: the settings back to their first values (the special
-            // form also repeats the first-start work at the next start), the style's opacities and
-            // highlight, the meter window reset, the window centred on the primary screen at 100 %.
-            function initialiseApplication(special: bool) {
-                const values = SettingsReset.resetValues(special, LanguageChoice.forSystem(), PXApplication.modelID !== 0)
-                for (const key in values)
-                    settings[key] = values[key]
-                settings.screenName = ""
-                settings.labelOpacity = Style.backup.labelOpacity
-                settings.lineOpacity = Style.backup.lineOpacity
-                settings.highlightColor = Style.backup.venderColor.toString()
-                Style.current.venderColor = Style.backup.venderColor
-                settingsViewItem.setCustomColor("")
-                mainWindow.initializePXMeterWindowPosition = true
-                mainWindow.initializePXMeterWindowPosition = false
-                mainWindow.loadSettings()
-                mainWindow.loadViewSettings()
-                const primary = Qt.application.screens[0]
-                mainWindow.x = primary.virtualX + (primary.width - mainWindow.width) / 2
-                mainWindow.y = primary.virtualY + (primary.height - mainWindow.height) / 2
-                settingsViewItem.modifierPressedAppr = false
-            }
-
-            Connections {
-                target: bridge
-                function onRecievedHDMIInfoSignals() {
-                    settingsViewItem.refreshHdmi()
-                }
-                function onInstanceAddRemovedSignals() {
-                    settingsViewItem.updateFirmwareVer()
-                }
-            }
+            settingsView.resetModifier()
+        }
+        function onInitOkChanged() { mainWindow.initialiseApplication(mainWindow.settingsView.modifierPressedAppr) }
+    }
+    Connections {
+        target: bridge
+        enabled: mainWindow.settingsView !== null
+        function onRecievedHDMIInfoSignals() {
+            mainWindow.settingsView.refreshHdmi()
+        }
+        function onInstanceAddRemovedSignals() {
+            mainWindow.settingsView.updateFirmwareVer()
         }
     }
 
