@@ -9,8 +9,6 @@ import PXApplication
 import view
 import view.common
 import view.common.style
-import view.detail.guide
-import view.detail.pxmeter
 
 // The main window: the one device model, the persistent settings, start-up, placement and scale,
 // device arrival and removal, the style of the connected unit, navigation, the close sequence, the
@@ -34,6 +32,14 @@ Window {
     property bool initializePXMeterWindowPosition: false
     property bool splashComplete: false
     property bool placed: false
+    // The operation guide is open (its button is checked).
+    property bool guideOpen: false
+    // The busy overlay is up.
+    property bool busyRunning: false
+    readonly property bool splashShown: splash.visible
+    readonly property bool waitShown: waitView.visible
+    // The layers over the views (guide, meters, busy overlay, questions), made after the first frame.
+    readonly property var overlays: overlayLoader.item
 
     property int viewIndex: 0
     // Settled for a picture: the editor is up, or the wait view is fully shown.
@@ -305,8 +311,8 @@ Window {
     // The wait view came up: everything open closes and the editor returns home.
     function deviceGone() {
         closeConfirmations()
-        exitQuestion.close()
-        guideButton.checked = false
+        overlays?.exitQuestion.close()
+        guideOpen = false
         viewIndex = 0
         guideRule(0)
     }
@@ -316,9 +322,11 @@ Window {
             for (const view of views)
                 view.closeConfirmation()
         }
-        streamingMonitorQuestion.close()
-        listEditQuestion.close()
-        pcMuteQuestion.close()
+        if (overlays) {
+            overlays.streamingMonitorQuestion.close()
+            overlays.listEditQuestion.close()
+            overlays.pcMuteQuestion.close()
+        }
     }
 
     function refreshData() {
@@ -340,13 +348,13 @@ Window {
         if (viewIndex === 5 && index === 5)
             return
         if (viewIndex === 5 && streamingMonitor.currentValue !== 0) {
-            streamingMonitorQuestion.target = index
-            streamingMonitorQuestion.open()
+            overlays.streamingMonitorQuestion.target = index
+            overlays.streamingMonitorQuestion.open()
             return
         }
         if ((viewIndex === 3 || viewIndex === 4) && views[viewIndex].editIndex !== -1) {
-            listEditQuestion.target = index
-            listEditQuestion.open()
+            overlays.listEditQuestion.target = index
+            overlays.listEditQuestion.open()
             return
         }
         viewIndex = index
@@ -356,7 +364,7 @@ Window {
     function guideRule(index) {
         if (index > 5 || settings[guideFlags[index]])
             return
-        guideButton.checked = true
+        guideOpen = true
         settings[guideFlags[index]] = true
     }
 
@@ -366,8 +374,7 @@ Window {
 
     function anyConfirmationOpen() {
         return contentReady && views.some(view => view.confirmationOpened || view.confirmationOpeneds === true)
-               || streamingMonitorQuestion.visible || listEditQuestion.visible || pcMuteQuestion.visible
-               || exitQuestion.visible
+               || (overlays?.anyQuestionOpen ?? false)
     }
 
     function guideSeen(index): bool {
@@ -375,7 +382,7 @@ Window {
     }
 
     function guideOff() {
-        guideButton.checked = false
+        guideOpen = false
     }
 
     // ---- Closing
@@ -383,7 +390,7 @@ Window {
     function requestClose(close) {
         const editScreenOpen = checkSetting && contentReady && [micSettingView, micFxView, gameFxView, headPhoneMonitorView]
             .some(view => view.closeSetting())
-        const step = CloseSequence.decide(closed, checkSetting, busy.running || splash.visible || !contentReady || anyConfirmationOpen(),
+        const step = CloseSequence.decide(closed, checkSetting, busyRunning || splash.visible || !contentReady || anyConfirmationOpen(),
                                           editScreenOpen, false, false, settings.notNextPcMute)
         close.accepted = step === CloseSequence.Accept
         if (step === CloseSequence.Accept && contentReady)
@@ -391,12 +398,12 @@ Window {
         if (step === CloseSequence.Accept || step === CloseSequence.Refuse || step === CloseSequence.CloseEditScreen)
             return
         terminating = true
-        guideButton.checked = false
+        guideOpen = false
         const next = CloseSequence.decide(false, false, false, false, anyUnsaved(), pcMuted, settings.notNextPcMute)
         if (next === CloseSequence.AskExit)
-            exitQuestion.open()
+            overlays.exitQuestion.open()
         else if (next === CloseSequence.AskPcMute)
-            pcMuteQuestion.open()
+            overlays.pcMuteQuestion.open()
         else
             finish()
     }
@@ -418,6 +425,56 @@ Window {
         closed = true
     }
 
+    // The exit question's answers: CANCEL keeps everything, DON'T SAVE quits at once, SAVE quits
+    // once the unit has stored the edits (after the mute question, when the link holds a mute).
+    function exitCancelled() {
+        checkSetting = true
+        terminating = false
+    }
+
+    function exitWithoutSaving() {
+        abandonEdits()
+        saveSettings()
+        finish()
+    }
+
+    function exitSaving() {
+        abandonEdits()
+        homeView.sendSaveConfig()
+        saveSettings()
+        savingToQuit = true
+        setBusy(true)
+        if (pcMuted && !settings.notNextPcMute)
+            overlays.pcMuteQuestion.open()
+    }
+
+    function pcMuteAnswered(notNext: bool, quit: bool) {
+        settings.notNextPcMute = notNext
+        if (quit)
+            finish()
+        else
+            terminating = false
+    }
+
+    // Leaving the streaming view switches its monitor off first.
+    function leaveStreamingView(target: int) {
+        streamingMonitor.setValue(0)
+        viewIndex = target
+    }
+
+    // Leaving a preset list in its edit mode ends the edit.
+    function leaveListEdit(target: int) {
+        views[viewIndex].presetEditCancel()
+        viewIndex = target
+    }
+
+    function listEditQuestionClosed() {
+        const view = views[viewIndex]
+        view.shiftPress = false
+        view.controlPress = false
+        view.forceActiveFocus()
+    }
+
     // An edit screen that kept the window open has been dealt with: ask again.
     function closeAfterEditScreen() {
         checkSetting = false
@@ -427,13 +484,13 @@ Window {
     // ---- Busy
 
     function setBusy(flag) {
-        busy.running = flag
+        busyRunning = flag
         PXApplication.blockAllCommand = flag || firmwareUpdateOpen
         if (flag)
             busyTimer.restart()
     }
 
-    onFirmwareUpdateOpenChanged: PXApplication.blockAllCommand = busy.running || firmwareUpdateOpen
+    onFirmwareUpdateOpenChanged: PXApplication.blockAllCommand = busyRunning || firmwareUpdateOpen
 
     title: "Korvan PX Controller"
     color: "black"
@@ -651,13 +708,16 @@ Window {
     }
 
     Loader {
+        id: sideMenu
         active: mainWindow.loadedStage > 0
-        sourceComponent: SideMenu {
-            visible: mainWindow.splashComplete
-            currentIndex: mainWindow.viewIndex
-            lockSaveTo: busy.running
-            onSelected: index => mainWindow.selectView(index)
-        }
+        Component.onCompleted: setSource(Qt.resolvedUrl("SideMenu.qml"), { "visible": false })
+    }
+    Binding { target: sideMenu.item; property: "visible"; value: mainWindow.splashComplete; when: sideMenu.item !== null }
+    Binding { target: sideMenu.item; property: "currentIndex"; value: mainWindow.viewIndex; when: sideMenu.item !== null }
+    Binding { target: sideMenu.item; property: "lockSaveTo"; value: mainWindow.busyRunning; when: sideMenu.item !== null }
+    Connections {
+        target: sideMenu.item
+        function onSelected(index) { mainWindow.selectView(index) }
     }
 
     // The licensed edition's ornament beside the selected tab.
@@ -731,7 +791,7 @@ Window {
         document: "qrc:/view/SettingsView.qml"
         active: mainWindow.loadedStage > 6
     }
-    Binding { target: mainWindow.settingsView; property: "lockSaveTo"; value: busy.running; when: mainWindow.settingsView !== null }
+    Binding { target: mainWindow.settingsView; property: "lockSaveTo"; value: mainWindow.busyRunning; when: mainWindow.settingsView !== null }
     Binding { target: mainWindow.settingsView; property: "scaleSize"; value: mainWindow.scaleSize; when: mainWindow.settingsView !== null }
     Binding { target: mainWindow.settingsView; property: "currentBackImage"; value: mainWindow.chosenBackground; when: mainWindow.settingsView !== null }
     Binding { target: mainWindow.settingsView; property: "firmwareUpdateOpen"; value: mainWindow.firmwareUpdateOpen; when: mainWindow.settingsView !== null }
@@ -802,20 +862,9 @@ Window {
     }
 
     Loader {
-        active: mainWindow.loadedStage > 7
-        sourceComponent: GuideOverlay {
-            objectName: "guideOverlay"
-            button: guideButton
-            viewIndex: mainWindow.viewIndex
-            productID: Style.current.productID
-        }
-    }
-    GuideButton {
-        id: guideButton
-        objectName: "guideButton"
-        x: 920
-        y: 10
-        visible: mainWindow.splashComplete && mainWindow.viewIndex <= 5
+        id: overlayLoader
+        active: mainWindow.loadedStage > 0
+        Component.onCompleted: setSource(Qt.resolvedUrl("WindowOverlays.qml"), { "window": mainWindow, "store": settings, "bridge": bridge })
     }
 
     // The Stream Deck link and the meter window come with their own documents.
@@ -824,15 +873,14 @@ Window {
     // the main window shows the notices about its mutes of the output to the computer.
     Loader {
         id: streamDeckAssistant
-        readonly property StreamDeckAssistant link: item as StreamDeckAssistant
+        readonly property var link: item
         active: false
-        sourceComponent: Component {
-            StreamDeckAssistant {}
-        }
+        source: Qt.resolvedUrl("StreamDeckAssistant.qml")
 
         function unmuted() {
-            if (!unmutedNotice.visible)
-                unmutedNotice.open()
+            const notice = mainWindow.overlays?.unmutedNotice
+            if (notice && !notice.visible)
+                notice.open()
         }
 
         Connections {
@@ -901,38 +949,6 @@ Window {
             }
         }
     }
-    // The meter tab (over the views, whose hover it keeps) and the meter window.
-    PXMeterMenu {
-        id: meterTab
-        objectName: "meterTab"
-        x: 1
-        y: 488
-        visible: mainWindow.splashComplete
-        xScale: mainWindow.scaleSize
-    }
-    PXMeterHost {
-        id: meterWindow
-        objectName: "meterHost"
-        tab: meterTab
-        settings: settings
-        bridge: bridge
-        mainWindow: mainWindow
-        scaleSize: mainWindow.scaleSize
-        placed: mainWindow.placed
-        splashComplete: mainWindow.splashComplete
-        splashShown: splash.visible
-        waitShown: waitView.visible
-        instanceValid: mainWindow.instanceValid
-        terminating: mainWindow.terminating
-        closing: mainWindow.closed
-        initialising: mainWindow.initializePXMeterWindowPosition
-    }
-
-    BusyOverlay {
-        id: busy
-        objectName: "busy"
-    }
-
     WaitView {
         id: waitView
         objectName: "waitView"
@@ -966,6 +982,8 @@ Window {
             height: 79
             source: "qrc:/images/logo_korvan.svg"
             sourceSize: Qt.size(724, 158)
+            // Drawn off the window's thread: the first frame does not wait for it.
+            asynchronous: true
         }
         MouseArea {
             anchors.fill: parent
@@ -974,104 +992,13 @@ Window {
 
     // ---- Questions of the main window
 
-    SaveMessagePopup {
-        id: exitQuestion
-        objectName: "exitQuestion"
-        specified: SaveMessagePopup.Warn
-        buttons: 2
-        leftButtonText: "CANCEL"
-        centerButtonText: "DON'T SAVE"
-        rightButtonText: "SAVE"
-        upperText: qsTr("15200002")
-        onClickedLbuttonChanged: {
-            mainWindow.checkSetting = true
-            mainWindow.terminating = false
-        }
-        onClickedCbuttonChanged: {
-            mainWindow.abandonEdits()
-            mainWindow.saveSettings()
-            mainWindow.finish()
-        }
-        onClickedRbuttonChanged: {
-            mainWindow.abandonEdits()
-            mainWindow.homeView.sendSaveConfig()
-            mainWindow.saveSettings()
-            mainWindow.savingToQuit = true
-            mainWindow.setBusy(true)
-            if (mainWindow.pcMuted && !settings.notNextPcMute)
-                pcMuteQuestion.open()
-        }
-    }
-
-    SaveMessagePopup {
-        id: pcMuteQuestion
-        objectName: "pcMuteQuestion"
-        specified: SaveMessagePopup.Info
-        buttons: 1
-        centerButtonText: "OK"
-        rightButtonText: "CANCEL"
-        upperText: qsTr("15300019")
-        onClickedCbuttonChanged: {
-            settings.notNextPcMute = checkbox
-            mainWindow.finish()
-        }
-        onClickedRbuttonChanged: {
-            settings.notNextPcMute = checkbox
-            mainWindow.terminating = false
-        }
-    }
-
-    SaveMessagePopup {
-        id: streamingMonitorQuestion
-        objectName: "streamingMonitorQuestion"
-        property int target: 0
-        specified: SaveMessagePopup.Warn
-        buttons: 1
-        centerButtonText: "OK"
-        rightButtonText: "CANCEL"
-        upperText: qsTr("15300005")
-        onClickedCbuttonChanged: {
-            streamingMonitor.setValue(0)
-            mainWindow.viewIndex = target
-        }
-    }
-
-    SaveMessagePopup {
-        id: listEditQuestion
-        objectName: "listEditQuestion"
-        property int target: 0
-        specified: SaveMessagePopup.Warn
-        buttons: 1
-        centerButtonText: "OK"
-        rightButtonText: "CANCEL"
-        upperText: qsTr("15300006")
-        onClickedCbuttonChanged: {
-            mainWindow.views[mainWindow.viewIndex].presetEditCancel()
-            mainWindow.viewIndex = target
-        }
-        onClosed: {
-            const view = mainWindow.views[mainWindow.viewIndex]
-            view.shiftPress = false
-            view.controlPress = false
-            view.forceActiveFocus()
-        }
-    }
-
-    SaveMessagePopup {
-        id: unmutedNotice
-        specified: SaveMessagePopup.Warn
-        buttons: 0
-        rightButtonText: "OK"
-        upperText: qsTr("15300020")
-    }
-
     // ---- Shortcuts
 
     Shortcut {
         sequences: [StandardKey.NextChild]
         enabled: mainWindow.contentReady
         onActivated: {
-            guideButton.checked = false
+            mainWindow.guideOpen = false
             mainWindow.selectView((mainWindow.viewIndex + 1) % 7)
         }
     }

@@ -17,17 +17,22 @@ timeout 30 bash -c "until grep -q ' on ' '$bus/pxsim.log'; do sleep 0.1; done"
 printf 'import QtQuick\nWindow { width: 960; height: 540; visible: true; title: "Bare Window" }\n' > "$work/bare.qml"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# The render loop logs every frame; with the process-relative time in the message pattern the
-# first such line is the time from process start to the first frame, free of any polling.
+# The render loop logs every frame. Its lines carry the monotonic clock, and the program is
+# started through an exec that first notes the same clock, so the difference is the time from
+# process start to the first frame, free of any polling. (Qt's "process" time would count from
+# the first log message, which each program writes at a different point of its start.)
 printf '[Rules]\nqt.scenegraph.time.renderloop=true\n' > "$work/logging.ini"
-export QT_LOGGING_CONF="$work/logging.ini" QT_MESSAGE_PATTERN='%{time process} %{message}'
+export QT_LOGGING_CONF="$work/logging.ini" QT_MESSAGE_PATTERN='%{time boot} %{message}'
 # Starts a program, waits for its first frame and prints the milliseconds from process start to
 # that frame; the program's process id goes to $work/pid.
 first_frame() { # command...
-  "$@" > /dev/null 2> "$work/frames.log" &
+  python3 -c 'import os, sys, time
+with open(sys.argv[1], "w") as note:
+    note.write(str(time.monotonic()))
+os.execvp(sys.argv[2], sys.argv[2:])' "$work/start" "$@" > /dev/null 2> "$work/frames.log" &
   echo $! > "$work/pid"
   timeout 60 bash -c "until grep -q 'frame rendered' '$work/frames.log'; do sleep 0.05; done"
-  awk '/frame rendered/ { printf "%d\n", $1 * 1000; exit }' "$work/frames.log"
+  awk -v start="$(cat "$work/start")" '/frame rendered/ { printf "%d\n", ($1 - start) * 1000; exit }' "$work/frames.log"
 }
 # Peak RSS in MB of the program last started (after it settled), then ends it.
 finish() { # measure

@@ -26,8 +26,9 @@ TestCase {
         }
     }
 
+    // The window's questions are popups of its overlay layer, under the window itself.
     function child(name) {
-        return findChild(main.contentItem, name)
+        return findChild(main.contentItem, name) ?? findChild(main, name)
     }
     function view(index) {
         return main.views[index]

@@ -24,8 +24,9 @@ TestCase {
         }
     }
 
+    // The window's questions are popups of its overlay layer, under the window itself.
     function child(name) {
-        return findChild(main.contentItem, name)
+        return findChild(main.contentItem, name) ?? findChild(main, name)
     }
     function view() {
         return main.views[2]

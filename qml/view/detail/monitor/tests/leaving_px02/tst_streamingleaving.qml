@@ -34,8 +34,9 @@ TestCase {
         }
     }
 
+    // The window's questions are popups of its overlay layer, under the window itself.
     function child(name) {
-        const found = findChild(main.contentItem, name)
+        const found = findChild(main.contentItem, name) ?? findChild(main, name)
         verify(found, name)
         return found
     }

@@ -41,8 +41,9 @@ TestCase {
         verify(found, name)
         return found
     }
+    // The window's questions are popups of its overlay layer, under the window itself.
     function child(name) {
-        const found = findChild(main.contentItem, name)
+        const found = findChild(main.contentItem, name) ?? findChild(main, name)
         verify(found, name)
         return found
     }
