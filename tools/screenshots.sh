@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the control gallery and the main window to docs/images/ under a private X server,
 # against virtual units: a PX01 and a PX02 in the standard style and a licensed-edition PX01, at
-# 100 % and 200 %, the wait view and a view frame. Build first (tools/build.sh).
+# 100 % and 200 %, the wait view, a view frame and the operation guides. Build first (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec tools/with-x11.sh bash -s <<'INNER'
@@ -55,6 +55,15 @@ window main-home-px02 PX02 0 ''
 window main-home-licensed PX01 1 ''
 window main-home-px01-175 PX01 0 'scaleSize=175\n'
 window main-view-frame PX01 0 '' --then viewIndex=1
+# The operation guide of each editing view at its first visit (a later line of the settings
+# file wins over the earlier "seen"); the wait lets its fade-in end.
+flags=(homeGuide micSettingsGuide micFxGuide gameFxGuide headPhoneMonitorGuide streamOutputMixerGuide)
+for model in PX01 PX02; do
+  for index in 1 2 3 4 5; do
+    window "guide-${model,,}-$index" "$model" 0 "${flags[$index]}=false\\n" --then viewIndex="$index" \
+      --measure-ms 700 > /dev/null
+  done
+done
 
 shot gallery-px01-100 PX01 0 Model0000Style 1
 shot gallery-px01-200 PX01 0 Model0000Style 2
