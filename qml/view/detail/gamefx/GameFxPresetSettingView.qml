@@ -23,7 +23,8 @@ GmBasePopup {
     property bool dismissing: false
     // The sub-screens once made.
     property PresetEqSettingView eqScreen: null
-    property BinauralSettingView chatScreen: null
+    // The chat-space screen, named by URL so that Qt Quick 3D loads when it first opens.
+    property QtObject chatScreen: null
     readonly property bool terminationNoticeOpened: terminationNotice.visible
     // A sub-screen covers the whole window: nothing of this screen is drawn meanwhile.
     readonly property bool covered: (eqScreen !== null && eqScreen.visible) || (chatScreen !== null && chatScreen.visible)
@@ -373,8 +374,8 @@ GmBasePopup {
     Loader {
         id: chatLoader
         active: false
-        sourceComponent: BinauralSettingView {}
-        onLoaded: root.chatScreen = chatLoader.item as BinauralSettingView
+        source: Qt.resolvedUrl("BinauralSettingView.qml")
+        onLoaded: root.chatScreen = chatLoader.item
     }
     Binding {
         target: root.chatScreen
