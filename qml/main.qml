@@ -126,6 +126,7 @@ Window {
             refreshData()
             gameFxView.settingControllers()
         }
+        console.debug(startLog, "every view made")
     }
 
     function saveSettings() {
@@ -535,6 +536,13 @@ Window {
         firstFrameFallback.start()
     }
 
+    // Start-up milestones, off unless asked for ("px.ui.start.debug=true").
+    LoggingCategory {
+        id: startLog
+        name: "px.ui.start"
+        defaultLogLevel: LoggingCategory.Info
+    }
+
     Settings {
         id: settings
         property bool toolTipOn: true
@@ -649,7 +657,8 @@ Window {
         }
     }
 
-    // Builds the next lazily made layer on each turn of the event loop.
+    // Builds the next two lazily made layers, in order, on each turn of the event loop: the splash
+    // still animates, and fewer of its frames come between the layers.
     Timer {
         id: stageTimer
         interval: 1
@@ -657,6 +666,8 @@ Window {
         onTriggered: {
             firstFrameFallback.stop()
             ++mainWindow.loadedStage
+            if (!mainWindow.contentReady)
+                ++mainWindow.loadedStage
             if (mainWindow.contentReady) {
                 stop()
                 mainWindow.contentLoaded()

@@ -21,7 +21,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # started through an exec that first notes the same clock, so the difference is the time from
 # process start to the first frame, free of any polling. (Qt's "process" time would count from
 # the first log message, which each program writes at a different point of its start.)
-printf '[Rules]\nqt.scenegraph.time.renderloop=true\n' > "$work/logging.ini"
+printf '[Rules]\nqt.scenegraph.time.renderloop=true\npx.ui.start.debug=true\n' > "$work/logging.ini"
 export QT_LOGGING_CONF="$work/logging.ini" QT_MESSAGE_PATTERN='%{time boot} %{message}'
 # Starts a program, waits for its first frame and prints the milliseconds from process start to
 # that frame; the program's process id goes to $work/pid.
@@ -33,6 +33,11 @@ os.execvp(sys.argv[2], sys.argv[2:])' "$work/start" "$@" > /dev/null 2> "$work/f
   echo $! > "$work/pid"
   timeout 60 bash -c "until grep -q 'frame rendered' '$work/frames.log'; do sleep 0.05; done"
   awk -v start="$(cat "$work/start")" '/frame rendered/ { printf "%d\n", ($1 - start) * 1000; exit }' "$work/frames.log"
+}
+# The milliseconds from the start of the program last started to a log line of it.
+milestone() { # text
+  timeout 60 bash -c "until grep -q '$1' '$work/frames.log'; do sleep 0.05; done"
+  awk -v start="$(cat "$work/start")" -v text="$1" 'index($0, text) { printf "%d\n", ($1 - start) * 1000; exit }' "$work/frames.log"
 }
 # Peak RSS in MB of the program last started (after it settled), then ends it.
 finish() { # measure
@@ -47,9 +52,10 @@ finish() { # measure
 home=$(mktemp -d)
 HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller > /dev/null
 finish no
-controller=() bare=()
+controller=() views=() bare=()
 for i in 1 2 3 4 5; do
   controller+=("$(HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller)")
+  views+=("$(milestone 'every view made')")
   rss=$(finish "$([ "$i" = 5 ] && echo yes || echo no)")
   [ -n "$rss" ] && rss_controller=$rss
   bare+=("$(first_frame /usr/lib/qt6/bin/qml "$work/bare.qml")")
@@ -61,6 +67,7 @@ unset QT_LOGGING_CONF QT_MESSAGE_PATTERN
 c=$(printf '%s\n' "${controller[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
 echo "start to first frame: controller ${c} ms, bare window ${b} ms ($(awk "BEGIN { printf \"%.2f\", $c / $b }") x)"
+echo "start to every view made: controller $(printf '%s\n' "${views[@]}" | median) ms"
 echo "peak RSS: controller ${rss_controller} MB, bare window ${rss_bare} MB"
 
 home=$(mktemp -d)
