@@ -144,6 +144,31 @@ Item {
             for (const label of labels)
                 compare(findChild(label, "box").visible, label.text !== "", "note " + label.number)
             compare(shown(guide.overlay, "guideFrame").length, data.frames)
+
+            // Every note can be read whole: its box lies inside the window, clear of the title bar
+            // and of every other note's disc and box.
+            const bar = findChild(guide.overlay, "titleBar")
+            const barRect = bar.mapToItem(guide.overlay, 0, 0, bar.width, bar.height)
+            const parts = []
+            for (const label of labels) {
+                const disc = label.children[0]
+                parts.push({ number: label.number, rect: disc.mapToItem(guide.overlay, 0, 0, disc.width, disc.height), box: false })
+                const box = findChild(label, "box")
+                if (box.visible)
+                    parts.push({ number: label.number, rect: box.mapToItem(guide.overlay, 0, 0, box.width, box.height), box: true })
+            }
+            const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+            for (const part of parts) {
+                if (!part.box)
+                    continue
+                const r = part.rect
+                verify(r.x >= 0 && r.y >= 0 && r.x + r.width <= 960 && r.y + r.height <= 540, "note " + part.number + " inside the window")
+                verify(!overlaps(r, barRect), "note " + part.number + " clear of the title bar")
+                for (const other of parts) {
+                    if (other.number !== part.number)
+                        verify(!overlaps(r, other.rect), "note " + part.number + " clear of note " + other.number)
+                }
+            }
         }
 
         // The settings view has no guide.
