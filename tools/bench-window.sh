@@ -31,8 +31,7 @@ with open(sys.argv[1], "w") as note:
     note.write(str(time.monotonic()))
 os.execvp(sys.argv[2], sys.argv[2:])' "$work/start" "$@" > /dev/null 2> "$work/frames.log" &
   echo $! > "$work/pid"
-  timeout 60 bash -c "until grep -q 'frame rendered' '$work/frames.log'; do sleep 0.05; done"
-  awk -v start="$(cat "$work/start")" '/frame rendered/ { printf "%d\n", ($1 - start) * 1000; exit }' "$work/frames.log"
+  milestone 'frame rendered'
 }
 # The milliseconds from the start of the program last started to a log line of it.
 milestone() { # text

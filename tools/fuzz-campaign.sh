@@ -43,13 +43,12 @@ cmake --build "$build" --target shipped-presets "${harnesses[@]}" > "$corpus.bui
     || { echo "build failed, see $corpus.build.log" >&2; exit 1; }
 
 # The preset readers start from real presets rather than from nothing.
-declare -A seeded=([fuzz_mbdf]=1 [fuzz_presetlibrary]=1 [fuzz_presetsection]=1
-                   [fuzz_presetimport]=1 [fuzz_gamefxpreset]=1)
+seeded=" fuzz_mbdf fuzz_presetlibrary fuzz_presetsection fuzz_presetimport fuzz_gamefxpreset "
 
 run_one() {
-    local name=$1 dir=$corpus/$1 start out rc execs
+    local name=$1 dir=$corpus/$1 start rc execs
     mkdir -p "$dir"
-    if [ -n "${seeded[$name]:-}" ]; then
+    if [[ $seeded == *" $name "* ]]; then
         find "$build/share" "$build/bin/Presets" -name '*.pxpreset' -exec cp {} "$dir/" \; 2>/dev/null
     fi
     start=$(date +%s)
@@ -67,10 +66,7 @@ run_one() {
     return $rc
 }
 export -f run_one
-export build corpus runs seconds
-export seeded_list="${!seeded[*]}"
+export build corpus runs seconds seeded
 
 mkdir -p "$corpus"
-printf '%s\n' "${harnesses[@]}" | xargs -P "$jobs" -I{} bash -c '
-    declare -A seeded; for s in $seeded_list; do seeded[$s]=1; done
-    run_one {}' || exit 1
+printf '%s\n' "${harnesses[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' || exit 1
