@@ -311,14 +311,12 @@ ContentView {
         centerButtonText: "OK"
         rightButtonText: "CANCEL"
         longText: qsTr("15400000")
+        longTextY: 39
+        longTextState: GmText.Regular18p
         upperText: ""
         onClickedCbuttonChanged: {
             root.notNextCopyright = notNext
             usbOut.setValue(1)
-        }
-        Component.onCompleted: {
-            longTextLabel.y = 39
-            longTextLabel.state = GmText.Regular18p
         }
     }
 }

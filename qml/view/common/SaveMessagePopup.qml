@@ -19,6 +19,9 @@ Popup {
     property string centerButtonText: "SAVE"
     property string rightButtonText: "CANCEL"
     property string longText: ""
+    // Where the long text sits and in which text style.
+    property real longTextY: 60
+    property int longTextState: GmText.Regular21p
     property string upperText: qsTr("15200002")
     property string lowerText: "Are you sure ?"
     property bool lowerTextVisible: false
@@ -36,16 +39,20 @@ Popup {
     property bool clickedCbutton: false
     property bool clickedRbutton: false
 
-    readonly property bool overWriteLayout: layout.overWrite
-    readonly property alias longTextLabel: longLabel
-    readonly property alias upperTextLabel: upperLabel
-    readonly property alias lowerTextLabel: lowerLabel
+    readonly property bool overWriteLayout: overWrite
+    // The texts, check box and buttons exist once the popup has first been shown.
+    readonly property Item longTextLabel: content.item ? content.item.longLabel : null
+    readonly property Item upperTextLabel: content.item ? content.item.upperLabel : null
+    readonly property Item lowerTextLabel: content.item ? content.item.lowerLabel : null
+
+    property bool overWrite: false
+    property bool shownOnce: false
 
     // The layout of the overwrite question: the owner closes it, the name line stays on one
     // line, and both lines move up and left to make room.
     function settingOverWriteMsgProperty() {
         autoClose = false
-        layout.overWrite = true
+        overWrite = true
     }
 
     function getCheckBox(): bool {
@@ -54,9 +61,10 @@ Popup {
 
     function focusedButton(): Item {
         const choice = defaultFocus >= 0 ? defaultFocus : buttons === 1 ? 1 : 2
-        const candidates = [leftButton, centerButton, rightButton]
+        const layout = content.item
+        const candidates = [layout.leftButton, layout.centerButton, layout.rightButton]
         const wanted = candidates[choice]
-        return wanted.visible ? wanted : rightButton
+        return wanted.visible ? wanted : layout.rightButton
     }
 
     function answer(which: int) {
@@ -93,130 +101,144 @@ Popup {
         border.color: Style.current.popupBorderColor
     }
 
-    Item {
-        id: layout
+    onAboutToShow: shownOnce = true
 
-        property bool overWrite: false
+    // The interface holds some sixty of these popups and most are never opened, so what they
+    // show is made when one is first about to show, and then kept.
+    Loader {
+        id: content
 
         anchors.fill: parent
+        active: root.shownOnce
 
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.longText !== "" ? root.longText + " " + root.upperText : root.upperText
+        sourceComponent: Item {
+            id: layout
 
-        GmText {
-            id: longLabel
-            x: 60
-            y: 60
-            width: 460
-            state: GmText.Regular21p
-            text: root.longText
-            visible: text !== ""
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-        }
+            readonly property alias longLabel: longLabel
+            readonly property alias upperLabel: upperLabel
+            readonly property alias lowerLabel: lowerLabel
+            readonly property alias leftButton: leftButton
+            readonly property alias centerButton: centerButton
+            readonly property alias rightButton: rightButton
 
-        GmText {
-            id: upperLabel
-            x: layout.overWrite ? 48 : 90
-            y: layout.overWrite ? 102 : 123
-            width: 420
-            state: GmText.Regular21p
-            text: root.upperText
-            wrapMode: layout.overWrite ? Text.NoWrap : Text.Wrap
-            elide: layout.overWrite ? Text.ElideRight : Text.ElideNone
-        }
+            Accessible.role: Accessible.Dialog
+            Accessible.name: root.longText !== "" ? root.longText + " " + root.upperText : root.upperText
 
-        GmText {
-            id: lowerLabel
-            x: upperLabel.x
-            y: upperLabel.y + upperLabel.height + 8
-            width: 420
-            state: layout.overWrite ? GmText.Regular21p : GmText.Bold18p
-            text: root.lowerText
-            visible: root.lowerTextVisible
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-        }
+            GmText {
+                id: longLabel
+                x: 60
+                y: root.longTextY
+                width: 460
+                state: root.longTextState
+                text: root.longText
+                visible: text !== ""
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+            }
 
-        CheckBox {
-            id: notNextBox
-            objectName: "notNextBox"
-            x: 90
-            y: 200
-            visible: root.specified === SaveMessagePopup.Info
-            checked: root.checkbox
-            text: root.checkboxText
-            padding: 0
-            spacing: 10
-            onToggled: root.checkbox = checked
+            GmText {
+                id: upperLabel
+                x: root.overWrite ? 48 : 90
+                y: root.overWrite ? 102 : 123
+                width: 420
+                state: GmText.Regular21p
+                text: root.upperText
+                wrapMode: root.overWrite ? Text.NoWrap : Text.Wrap
+                elide: root.overWrite ? Text.ElideRight : Text.ElideNone
+            }
 
-            Accessible.role: Accessible.CheckBox
-            Accessible.name: text
+            GmText {
+                id: lowerLabel
+                x: upperLabel.x
+                y: upperLabel.y + upperLabel.height + 8
+                width: 420
+                state: root.overWrite ? GmText.Regular21p : GmText.Bold18p
+                text: root.lowerText
+                visible: root.lowerTextVisible
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+            }
 
-            indicator: Rectangle {
-                x: notNextBox.leftPadding
-                y: notNextBox.topPadding + (notNextBox.availableHeight - height) / 2
-                implicitWidth: 20
-                implicitHeight: 20
-                radius: 3
-                color: Style.current.textBoxBackColor
-                border.width: notNextBox.visualFocus ? 2 : 1
-                border.color: notNextBox.visualFocus ? Style.current.venderColor
-                                                     : Style.current.popupBorderColor
+            CheckBox {
+                id: notNextBox
+                objectName: "notNextBox"
+                x: 90
+                y: 200
+                visible: root.specified === SaveMessagePopup.Info
+                checked: root.checkbox
+                text: root.checkboxText
+                padding: 0
+                spacing: 10
+                onToggled: root.checkbox = checked
 
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 10
-                    height: 10
-                    radius: 2
-                    color: Style.current.venderColor
-                    visible: notNextBox.checked
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: text
+
+                indicator: Rectangle {
+                    x: notNextBox.leftPadding
+                    y: notNextBox.topPadding + (notNextBox.availableHeight - height) / 2
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    radius: 3
+                    color: Style.current.textBoxBackColor
+                    border.width: notNextBox.visualFocus ? 2 : 1
+                    border.color: notNextBox.visualFocus ? Style.current.venderColor
+                                                         : Style.current.popupBorderColor
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 10
+                        height: 10
+                        radius: 2
+                        color: Style.current.venderColor
+                        visible: notNextBox.checked
+                    }
+                }
+                contentItem: GmText {
+                    leftPadding: notNextBox.indicator.width + notNextBox.spacing
+                    state: GmText.Regular14p
+                    text: notNextBox.text
+                    elide: Text.ElideRight
                 }
             }
-            contentItem: GmText {
-                leftPadding: notNextBox.indicator.width + notNextBox.spacing
-                state: GmText.Regular14p
-                text: notNextBox.text
-                elide: Text.ElideRight
+
+            GmPushButton {
+                id: leftButton
+                objectName: "leftButton"
+                x: 88
+                y: 248
+                width: 108
+                height: 45
+                radius: 10
+                visible: root.buttons === 2
+                text: root.leftButtonText
+                onClicked: root.answer(0)
             }
-        }
 
-        GmPushButton {
-            id: leftButton
-            objectName: "leftButton"
-            x: 88
-            y: 248
-            width: 108
-            height: 45
-            radius: 10
-            visible: root.buttons === 2
-            text: root.leftButtonText
-            onClicked: root.answer(0)
-        }
+            GmPushButton {
+                id: centerButton
+                objectName: "centerButton"
+                x: root.buttons === 1 ? 163 : 236
+                y: 248
+                width: 108
+                height: 45
+                radius: 10
+                visible: root.buttons >= 1
+                text: root.centerButtonText
+                onClicked: root.answer(1)
+            }
 
-        GmPushButton {
-            id: centerButton
-            objectName: "centerButton"
-            x: root.buttons === 1 ? 163 : 236
-            y: 248
-            width: 108
-            height: 45
-            radius: 10
-            visible: root.buttons >= 1
-            text: root.centerButtonText
-            onClicked: root.answer(1)
-        }
-
-        GmPushButton {
-            id: rightButton
-            objectName: "rightButton"
-            x: root.buttons === 0 ? 236 : root.buttons === 1 ? 311 : 384
-            y: 248
-            width: 108
-            height: 45
-            radius: 10
-            text: root.rightButtonText
-            onClicked: root.answer(2)
+            GmPushButton {
+                id: rightButton
+                objectName: "rightButton"
+                x: root.buttons === 0 ? 236 : root.buttons === 1 ? 311 : 384
+                y: 248
+                width: 108
+                height: 45
+                radius: 10
+                text: root.rightButtonText
+                onClicked: root.answer(2)
+            }
         }
     }
 }
