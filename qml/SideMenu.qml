@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import com.korvan.kqframework
 import view.common
 import view.common.style
@@ -69,31 +69,20 @@ Item {
                 }
             }
 
-            Image {
-                id: shape
-                visible: false
+            // The shapes and icons are white on transparent, tinted when decoded.
+            ColorImage {
                 anchors.fill: parent
                 source: tab.current ? "qrc:/images/tab_round_long.svg" : "qrc:/images/tab_round_short.svg"
                 sourceSize: Qt.size(tab.width * 2, tab.height * 2)
-            }
-            ColorOverlay {
-                anchors.fill: shape
-                source: shape
                 color: Style.current.tabBackColor
             }
-            Image {
-                id: icon
-                visible: false
+            ColorImage {
                 x: 10
                 y: 9
                 width: 28
                 height: 28
                 source: root.icons[tab.index]
                 sourceSize: Qt.size(56, 56)
-            }
-            ColorOverlay {
-                anchors.fill: icon
-                source: icon
                 color: tab.current ? Style.current.venderColor : Style.current.tabIconColor
             }
             Rectangle {

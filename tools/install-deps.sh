@@ -10,7 +10,7 @@ packages=(
   # Qt 6 development
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-websockets-dev
-  qt6-quick3d-dev qt6-quick3d-dev-tools qt6-shadertools-dev qt6-5compat-dev qt6-svg-dev
+  qt6-quick3d-dev qt6-quick3d-dev-tools qt6-shadertools-dev qt6-svg-dev
   libgl-dev libvulkan-dev
   # libraries: CRC-32 of settings blocks
   zlib1g-dev
@@ -20,7 +20,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtwebsockets
-  qml6-module-quick3d qml6-module-quick3d-helpers qml6-module-qt5compat-graphicaleffects
+  qml6-module-quick3d qml6-module-quick3d-helpers
   qml6-module-qt-labs-settings qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
   # the interface fonts (used from the installed collections at run time)
   fonts-noto-cjk

@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import com.korvan.kqframework
 import view.common.style
 
@@ -60,20 +60,13 @@ Item {
         opacity: root.enabled ? 1 : 0.5
     }
 
-    Image {
-        id: image
-        visible: false
+    ColorImage {
         source: root.isOn ? root.onSource : root.offSource
         sourceSize.width: root.imageWidth * 2
         sourceSize.height: root.imageHeight * 2
         width: root.imageWidth
         height: root.imageHeight
         anchors.centerIn: parent
-    }
-    ColorOverlay {
-        visible: String(image.source) !== ""
-        anchors.fill: image
-        source: image
         color: root.isOn ? Style.current.btnOnTextColor : "#999999"
     }
 

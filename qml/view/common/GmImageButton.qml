@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import view.common.style
 
 // A button showing one icon, tinted in the highlight colour while checked. The icons are white
@@ -24,17 +24,14 @@ Button {
     Accessible.checked: checked
 
     contentItem: Item {
-        Image {
+        ColorImage {
             anchors.centerIn: parent
             width: root.imageWidth
             height: root.imageHeight
             sourceSize.width: width
             sourceSize.height: height
             source: root.source
-            layer.enabled: true
-            layer.effect: ColorOverlay {
-                color: root.checked ? Style.current.venderColor : "#999999"
-            }
+            color: root.checked ? Style.current.venderColor : "#999999"
         }
     }
 

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 
 // The OK/CANCEL pair at the right end of a title bar, or BACK alone (`popupType` false). The two
 // segments meet with square corners. Each click inverts `checkOk` or `checkCancel`.
@@ -90,7 +90,7 @@ Item {
         Accessible.name: root.popupType ? root.okText : "BACK"
         onClicked: root.checkOk = !root.checkOk
 
-        Image {
+        ColorImage {
             anchors.centerIn: parent
             width: 24
             height: 24
@@ -98,10 +98,7 @@ Item {
             sourceSize.height: height
             source: root.popupType ? "" : "qrc:/images/icon_back.svg"
             visible: !root.popupType
-            layer.enabled: true
-            layer.effect: ColorOverlay {
-                color: okButton.textColor
-            }
+            color: okButton.textColor
         }
     }
 }

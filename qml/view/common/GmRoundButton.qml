@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import com.korvan.kqframework
 import com.korvan.pxui
 import view.common.style
@@ -112,20 +112,13 @@ Item {
         color: root.onValue ? Style.current.btnOnTextColor : Style.current.btnOfTextColor
     }
 
-    Image {
-        id: image
-        visible: false
+    ColorImage {
         source: root.source
         sourceSize.width: root.imageWidth * 2
         sourceSize.height: root.imageHeight * 2
         width: root.imageWidth
         height: root.imageHeight
         anchors.centerIn: parent
-    }
-    ColorOverlay {
-        visible: String(root.source) !== ""
-        anchors.fill: image
-        source: image
         color: root.onValue ? Style.current.btnOnTextColor : "#999999"
     }
 

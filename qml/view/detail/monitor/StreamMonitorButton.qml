@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import com.korvan.kqframework
 import com.korvan.pxui
 import view.common
@@ -24,9 +24,9 @@ GmButton {
         channelNo: 0
     }
 
-    Image {
+    ColorImage {
         id: icon
-        visible: false
+        objectName: "monitorIcon"
         x: 14
         anchors.verticalCenter: parent.verticalCenter
         width: 24
@@ -34,11 +34,6 @@ GmButton {
         sourceSize.width: 48
         sourceSize.height: 48
         source: StreamMixRules.monitorIcon(select.currentValue, root.isOn ? 1 : 0)
-    }
-    ColorOverlay {
-        objectName: "monitorIcon"
-        anchors.fill: icon
-        source: icon
         color: root.isOn ? Style.current.btnOnTextColor : Style.current.streamIconOffColor
     }
     GmToolTipText {

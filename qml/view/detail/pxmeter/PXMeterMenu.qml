@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import PXApplication
 import view.common.style
 
@@ -96,24 +96,17 @@ Item {
             sourceSize.width: Math.ceil(57 * root.xScale)
             sourceSize.height: Math.ceil(48 * root.xScale)
         }
-        Image {
-            id: roundShape
-            visible: false
+        ColorImage {
+            visible: root.meterWindowOpened
             width: 48
             height: 48
             source: "qrc:/images/tab_round_short.svg"
             sourceSize.width: Math.ceil(48 * root.xScale)
             sourceSize.height: Math.ceil(48 * root.xScale)
-        }
-        ColorOverlay {
-            visible: root.meterWindowOpened
-            anchors.fill: roundShape
-            source: roundShape
             color: Style.current.tabBackColor
         }
-        Image {
-            id: icon
-            visible: false
+        ColorImage {
+            objectName: "tabIcon"
             x: 9
             y: 9
             width: 28
@@ -121,11 +114,6 @@ Item {
             source: root.artwork + "meter_icon.svg"
             sourceSize.width: Math.ceil(28 * root.xScale)
             sourceSize.height: Math.ceil(28 * root.xScale)
-        }
-        ColorOverlay {
-            objectName: "tabIcon"
-            anchors.fill: icon
-            source: icon
             color: root.meterWindowOpened ? Style.current.meterTabIconOpenColor : Style.current.tabIconColor
         }
     }
@@ -200,8 +188,8 @@ Item {
             root.openPXMeterWindow()
         }
 
-        Image {
-            id: popOutImage
+        // Tinted while pressed.
+        ColorImage {
             x: 8.5
             y: 8.5
             width: 9
@@ -209,12 +197,7 @@ Item {
             source: "qrc:/images/meter_popup.svg"
             sourceSize.width: Math.ceil(9 * root.xScale)
             sourceSize.height: Math.ceil(9 * root.xScale)
-        }
-        ColorOverlay {
-            visible: popOut.pressed
-            anchors.fill: popOutImage
-            source: popOutImage
-            color: Style.current.venderColor
+            color: popOut.pressed ? Style.current.venderColor : "transparent"
         }
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import com.korvan.pxui
 import PXApplication
 import view.common.style
@@ -236,8 +236,8 @@ Window {
             Accessible.onPressAction: root.closeWindow(false)
             onClicked: root.closeWindow(false)
 
-            Image {
-                id: closeImage
+            // Tinted while pressed.
+            ColorImage {
                 x: 10
                 y: 5
                 width: 7
@@ -245,12 +245,7 @@ Window {
                 source: "qrc:/images/meter_close.svg"
                 sourceSize.width: Math.ceil(7 * root.pixelScale)
                 sourceSize.height: Math.ceil(7 * root.pixelScale)
-            }
-            ColorOverlay {
-                visible: closeButton.pressed
-                anchors.fill: closeImage
-                source: closeImage
-                color: Style.current.venderColor
+                color: closeButton.pressed ? Style.current.venderColor : "transparent"
             }
         }
 

@@ -247,15 +247,15 @@ Item {
         function test_monitorButtonShowsTheChosenMonitor() {
             const button = item(view, "monitorButton")
             const icon = item(button, "monitorIcon")
-            compare(String(icon.source.source), "qrc:/images/btn_hp_off.svg")
+            compare(String(icon.source), "qrc:/images/btn_hp_off.svg")
             mouseClick(button)
             tryVerify(() => unit.current("strm_monitor") === 1, 20000)
-            tryCompare(icon.source, "source", "qrc:/images/btn_hp_on.svg", 20000)
+            tryCompare(icon, "source", "qrc:/images/btn_hp_on.svg", 20000)
             setOnUnit("mon_select", 1)
-            tryCompare(icon.source, "source", "qrc:/images/btn_spk_on.svg", 20000)
+            tryCompare(icon, "source", "qrc:/images/btn_spk_on.svg", 20000)
             view.monitorOff()
             tryVerify(() => unit.current("strm_monitor") === 0, 20000)
-            tryCompare(icon.source, "source", "qrc:/images/btn_spk_off.svg", 20000)
+            tryCompare(icon, "source", "qrc:/images/btn_spk_off.svg", 20000)
         }
 
         function test_unpluggedWithTheNoticeOpenWritesNothing() {
