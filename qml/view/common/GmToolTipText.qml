@@ -19,33 +19,45 @@ GmText {
 
     HoverHandler {
         id: hover
+        onHoveredChanged: if (hovered) tipLoader.hoveredOnce = true
     }
 
-    ToolTip {
-        id: tip
-        visible: root.toolTipOn && root.toolTipText !== "" && hover.hovered
-        delay: 500
-        text: root.toolTipText
-        width: Math.min(implicitWidth, root.tipMaximumWidth)
-        // A tip at the width limit starts at the text's left edge; otherwise it is centred.
-        x: {
-            const centred = (root.width - width) / 2
-            if (width >= root.tipMaximumWidth)
-                return 0
-            return root.adjustX && centred < -140 ? -233 : centred
-        }
-        y: -height - 4
-        contentItem: Text {
-            text: tip.text
-            wrapMode: Text.Wrap
-            color: "white"
-            font.family: root.font.family
-            font.pointSize: root.tipPointSize
-        }
-        background: Rectangle {
-            color: "#333333"
-            border.color: "#808080"
-            radius: 4
+    // The tip is made on the first hover: the interface holds some eighty of these texts.
+    Loader {
+        id: tipLoader
+
+        property bool hoveredOnce: false
+
+        active: hoveredOnce && root.toolTipOn && root.toolTipText !== ""
+
+        sourceComponent: ToolTip {
+            id: tip
+            objectName: "toolTip"
+            parent: root
+            visible: root.toolTipOn && root.toolTipText !== "" && hover.hovered
+            delay: 500
+            text: root.toolTipText
+            width: Math.min(implicitWidth, root.tipMaximumWidth)
+            // A tip at the width limit starts at the text's left edge; otherwise it is centred.
+            x: {
+                const centred = (root.width - width) / 2
+                if (width >= root.tipMaximumWidth)
+                    return 0
+                return root.adjustX && centred < -140 ? -233 : centred
+            }
+            y: -height - 4
+            contentItem: Text {
+                text: tip.text
+                wrapMode: Text.Wrap
+                color: "white"
+                font.family: root.font.family
+                font.pointSize: root.tipPointSize
+            }
+            background: Rectangle {
+                color: "#333333"
+                border.color: "#808080"
+                radius: 4
+            }
         }
     }
 }

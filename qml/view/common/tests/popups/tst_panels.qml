@@ -32,6 +32,17 @@ Item {
         }
     }
 
+    Component {
+        id: tipTextComponent
+        GmToolTipText {
+            x: 300
+            y: 300
+            width: 120
+            text: "MIC LEVEL"
+            toolTipText: "The level of the microphone input."
+        }
+    }
+
     TestCase {
         name: "Panels"
         when: windowShown
@@ -53,6 +64,28 @@ Item {
             compare(frame.width, 648)
             compare(frame.height, 70)
             waitForRendering(frame)
+        }
+
+        // The tip appears after hovering for a while, above the text, and only while tips are on.
+        function test_tipShowsOnHover_data() {
+            return [ { tag: "tips on", on: true }, { tag: "tips off", on: false } ]
+        }
+
+        function test_tipShowsOnHover(data) {
+            const text = createTemporaryObject(tipTextComponent, window, { toolTipOn: data.on })
+            compare(findChild(text, "toolTip"), null)
+            mouseMove(text, 10, 5)
+            if (!data.on) {
+                // A hover makes the tip at once when tips are on.
+                compare(findChild(text, "toolTip"), null)
+                return
+            }
+            tryVerify(() => findChild(text, "toolTip") !== null && findChild(text, "toolTip").opened, 5000)
+            const tip = findChild(text, "toolTip")
+            compare(tip.text, "The level of the microphone input.")
+            verify(tip.contentItem.mapToItem(window, 0, 0).y < text.mapToItem(window, 0, 0).y)
+            mouseMove(window, 5, 5)
+            tryVerify(() => !tip.visible, 5000)
         }
 
         function test_backFrameBorderOnly() {
