@@ -45,6 +45,7 @@ Window {
     // Settled for a picture: the editor is up, or the wait view is fully shown.
     readonly property bool ready: contentReady && (splashComplete && instanceValid && waitView.opacity === 0 && !splash.visible
                                   || !instanceValid && waitView.opacity === 1 && !splash.visible)
+    onReadyChanged: if (ready) console.debug(startLog, "settled")
     // The chosen background set (its first path) and how the style distributes it.
     property string chosenBackground: "qrc:/images/back_home.svg"
     property var backgroundPlan: ({ "set": 0, "label": "Korvan", "mainBackgrounds": [], "viewBackImages": [] })

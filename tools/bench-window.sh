@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the controller against a bare Qt Quick window, side by side in one run, under a private
-# X server with Mesa's software GL: process start → first frame (median of 5), peak RSS after
-# start-up, and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
+# X server with Mesa's software GL: process start → first frame and peak RSS two seconds after
+# the window settled (medians of 5), and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
 # Quick's software renderer). Build first (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,11 +38,14 @@ milestone() { # text
   timeout 60 bash -c "until grep -q '$1' '$work/frames.log'; do sleep 0.05; done"
   awk -v start="$(cat "$work/start")" -v text="$1" 'index($0, text) { printf "%d\n", ($1 - start) * 1000; exit }' "$work/frames.log"
 }
-# Peak RSS in MB of the program last started (after it settled), then ends it.
-finish() { # measure
+# Peak RSS in MB of the program last started, two seconds after the given log line (the
+# controller settles with the home view shown and its meters running), then ends it.
+finish() { # log line
   local pid
   pid=$(cat "$work/pid")
-  if [ "$1" = yes ]; then sleep 5; awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status"; fi
+  milestone "$1" > /dev/null
+  sleep 2
+  awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status"
   kill -9 "$pid"; wait "$pid" 2>/dev/null || true
 }
 
@@ -50,16 +53,14 @@ finish() { # measure
 # run (the first start's one-off work copies the starter presets).
 home=$(mktemp -d)
 HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller > /dev/null
-finish no
-controller=() views=() bare=()
+finish settled > /dev/null
+controller=() views=() bare=() rss_controller=() rss_bare=()
 for i in 1 2 3 4 5; do
   controller+=("$(HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller)")
   views+=("$(milestone 'every view made')")
-  rss=$(finish "$([ "$i" = 5 ] && echo yes || echo no)")
-  [ -n "$rss" ] && rss_controller=$rss
+  rss_controller+=("$(finish settled)")
   bare+=("$(first_frame /usr/lib/qt6/bin/qml "$work/bare.qml")")
-  rss=$(finish "$([ "$i" = 5 ] && echo yes || echo no)")
-  [ -n "$rss" ] && rss_bare=$rss
+  rss_bare+=("$(finish 'frame rendered')")
 done
 rm -rf "$home"
 unset QT_LOGGING_CONF QT_MESSAGE_PATTERN
@@ -67,7 +68,7 @@ c=$(printf '%s\n' "${controller[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
 echo "start to first frame: controller ${c} ms, bare window ${b} ms ($(awk "BEGIN { printf \"%.2f\", $c / $b }") x)"
 echo "start to every view made: controller $(printf '%s\n' "${views[@]}" | median) ms"
-echo "peak RSS: controller ${rss_controller} MB, bare window ${rss_bare} MB"
+echo "peak RSS: controller $(printf '%s\n' "${rss_controller[@]}" | median) MB (${rss_controller[*]}), bare window $(printf '%s\n' "${rss_bare[@]}" | median) MB"
 
 home=$(mktemp -d)
 mkdir -p "$home/.config/Korvan"
