@@ -6,7 +6,6 @@ import com.korvan.kpx
 import com.korvan.kqframework
 import com.korvan.pxui
 import PXApplication
-import view
 import view.common
 import view.common.style
 
@@ -717,6 +716,11 @@ Window {
             anchors.fill: parent
             onClicked: if (mainWindow.contentReady) mainWindow.views[mainWindow.viewIndex].forceActiveFocus()
         }
+    }
+
+    Loader {
+        active: mainWindow.loadedStage > 0
+        source: "ViewModule.qml"
     }
 
     Loader {
