@@ -78,6 +78,13 @@ int runController(int &argc, char **argv)
 
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt Quick sizes its texture atlas after the window and allocates it whole: 1024 pixels square
+    // (4 MB) at 100 %, 2048 (16 MB) at 200 %. The interface's atlased pictures are small icons,
+    // which a 512-pixel atlas holds; larger pictures get textures of their own either way.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 
     applyIdentity();
 
