@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the controller against a bare Qt Quick window, side by side in one run, under a private
-# X server with Mesa's software GL: process start → first frame and peak RSS two seconds after
-# the window settled (medians of 5), and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
+# X server with Mesa's software GL: process start → first frame and → every view made (medians
+# of 11), peak RSS two seconds after the window settled (median of 5), and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
 # Quick's software renderer). Build first (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,15 +38,19 @@ milestone() { # text
   timeout 60 bash -c "until grep -q '$1' '$work/frames.log'; do sleep 0.05; done"
   awk -v start="$(cat "$work/start")" -v text="$1" 'index($0, text) { printf "%d\n", ($1 - start) * 1000; exit }' "$work/frames.log"
 }
+# Ends the program last started.
+stop() {
+  local pid
+  pid=$(cat "$work/pid")
+  kill -9 "$pid"; wait "$pid" 2>/dev/null || true
+}
 # Peak RSS in MB of the program last started, two seconds after the given log line (the
 # controller settles with the home view shown and its meters running), then ends it.
 finish() { # log line
-  local pid
-  pid=$(cat "$work/pid")
   milestone "$1" > /dev/null
   sleep 2
-  awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status"
-  kill -9 "$pid"; wait "$pid" 2>/dev/null || true
+  awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$(cat "$work/pid")/status"
+  stop
 }
 
 # The controller starts as it does every day after the first: a settings file from an earlier
@@ -54,13 +58,14 @@ finish() { # log line
 home=$(mktemp -d)
 HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller > /dev/null
 finish settled > /dev/null
+# Times are medians of 11 runs, taken in turns; the first 5 runs of each also give the RSS.
 controller=() views=() bare=() rss_controller=() rss_bare=()
-for i in 1 2 3 4 5; do
+for i in $(seq 11); do
   controller+=("$(HOME="$home" PX_VIRTUAL_BUS="$bus" first_frame build/bin/px-controller)")
   views+=("$(milestone 'every view made')")
-  rss_controller+=("$(finish settled)")
+  if [ "$i" -le 5 ]; then rss_controller+=("$(finish settled)"); else stop; fi
   bare+=("$(first_frame /usr/lib/qt6/bin/qml "$work/bare.qml")")
-  rss_bare+=("$(finish 'frame rendered')")
+  if [ "$i" -le 5 ]; then rss_bare+=("$(finish 'frame rendered')"); else stop; fi
 done
 rm -rf "$home"
 unset QT_LOGGING_CONF QT_MESSAGE_PATTERN
