@@ -17,7 +17,6 @@ Item {
     property bool inOperation: false
     property bool toolTipOn: false
     property string toolTipText: ""
-    property color offColor: "#1a1a1a"
     readonly property bool isOn: accessor.currentValue !== 0
     readonly property bool pressed: area.pressed
 
@@ -54,7 +53,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: area.pressed ? "#262626" : Style.current.collabo ? Style.current.btnBackColor : root.offColor
+        color: area.pressed ? Style.current.btnPressedBackColor : Style.current.btnBackColor
         border.width: 1
         border.color: root.inOperation || root.activeFocus ? Style.current.venderColor : Style.current.btnBorderColor
         opacity: root.enabled ? 1 : 0.5
@@ -67,7 +66,7 @@ Item {
         width: root.imageWidth
         height: root.imageHeight
         anchors.centerIn: parent
-        color: root.isOn ? Style.current.btnOnTextColor : "#999999"
+        color: root.isOn ? Style.current.btnOnTextColor : Style.current.btnIconOffColor
     }
 
     GmToolTipText {
@@ -76,7 +75,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         state: GmText.Bold12p
         text: root.text
-        color: root.isOn ? Style.current.venderColor : root.enabled ? "#e6e6e6" : Style.current.btnDisableTextColor
+        color: root.isOn ? Style.current.venderColor : root.enabled ? Style.current.btnOffCaptionColor : Style.current.btnDisableTextColor
         toolTipOn: root.toolTipOn
         toolTipText: root.toolTipText
         buttonType: true

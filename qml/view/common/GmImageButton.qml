@@ -31,12 +31,12 @@ Button {
             sourceSize.width: width
             sourceSize.height: height
             source: root.source
-            color: root.checked ? Style.current.venderColor : "#999999"
+            color: root.checked ? Style.current.venderColor : Style.current.btnIconOffColor
         }
     }
 
     background: Rectangle {
         radius: root.radius
-        color: root.down ? "#1a1a1a" : "#4d4d4d"
+        color: root.down ? Style.current.imageButtonPressedColor : Style.current.imageButtonColor
     }
 }

@@ -94,7 +94,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: logic.pressed ? "#262626" : Style.current.btnBackColor
+        color: logic.pressed ? Style.current.btnPressedBackColor : Style.current.btnBackColor
         border.width: 2
         border.color: root.activeFocus ? Style.current.venderColor : Style.current.btnBorderColor
     }
@@ -119,7 +119,7 @@ Item {
         width: root.imageWidth
         height: root.imageHeight
         anchors.centerIn: parent
-        color: root.onValue ? Style.current.btnOnTextColor : "#999999"
+        color: root.onValue ? Style.current.btnOnTextColor : Style.current.btnIconOffColor
     }
 
     MouseArea {

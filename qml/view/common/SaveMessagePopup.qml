@@ -39,20 +39,17 @@ Popup {
     property bool clickedCbutton: false
     property bool clickedRbutton: false
 
-    readonly property bool overWriteLayout: overWrite
+    readonly property bool overWriteLayout: content.overWrite
     // The texts, check box and buttons exist once the popup has first been shown.
     readonly property Item longTextLabel: content.item ? content.item.longLabel : null
     readonly property Item upperTextLabel: content.item ? content.item.upperLabel : null
     readonly property Item lowerTextLabel: content.item ? content.item.lowerLabel : null
 
-    property bool overWrite: false
-    property bool shownOnce: false
-
     // The layout of the overwrite question: the owner closes it, the name line stays on one
     // line, and both lines move up and left to make room.
     function settingOverWriteMsgProperty() {
         autoClose = false
-        overWrite = true
+        content.overWrite = true
     }
 
     function getCheckBox(): bool {
@@ -101,15 +98,19 @@ Popup {
         border.color: Style.current.popupBorderColor
     }
 
-    onAboutToShow: shownOnce = true
+    onAboutToShow: content.shownOnce = true
 
     // The interface holds some sixty of these popups and most are never opened, so what they
     // show is made when one is first about to show, and then kept.
     Loader {
         id: content
 
+        property bool shownOnce: false
+        // The overwrite question's layout, which its owner may choose before the first showing.
+        property bool overWrite: false
+
         anchors.fill: parent
-        active: root.shownOnce
+        active: shownOnce
 
         sourceComponent: Item {
             id: layout
@@ -138,13 +139,13 @@ Popup {
 
             GmText {
                 id: upperLabel
-                x: root.overWrite ? 48 : 90
-                y: root.overWrite ? 102 : 123
+                x: content.overWrite ? 48 : 90
+                y: content.overWrite ? 102 : 123
                 width: 420
                 state: GmText.Regular21p
                 text: root.upperText
-                wrapMode: root.overWrite ? Text.NoWrap : Text.Wrap
-                elide: root.overWrite ? Text.ElideRight : Text.ElideNone
+                wrapMode: content.overWrite ? Text.NoWrap : Text.Wrap
+                elide: content.overWrite ? Text.ElideRight : Text.ElideNone
             }
 
             GmText {
@@ -152,7 +153,7 @@ Popup {
                 x: upperLabel.x
                 y: upperLabel.y + upperLabel.height + 8
                 width: 420
-                state: root.overWrite ? GmText.Regular21p : GmText.Bold18p
+                state: content.overWrite ? GmText.Regular21p : GmText.Bold18p
                 text: root.lowerText
                 visible: root.lowerTextVisible
                 wrapMode: Text.Wrap

@@ -61,6 +61,13 @@ QtObject {
     property color titleButtonColor
     property color titleButtonPressedColor
     property color waitBoxColor
+    // The icon buttons (GmButton, GmRoundButton, GmImageButton): an icon's tint while off, a
+    // pressed face, a caption while off, and the image button's face and pressed face.
+    property color btnIconOffColor: "#999999"
+    property color btnPressedBackColor: "#262626"
+    property color btnOffCaptionColor: "#e6e6e6"
+    property color imageButtonColor: "#4d4d4d"
+    property color imageButtonPressedColor: "#1a1a1a"
     // The meter tab and window: the tab's icon while the window is open, and the source word.
     property color meterTabIconOpenColor: "#555555"
     property color meterSourceTextColor: "#e6e6e6"
