@@ -213,6 +213,12 @@ bool CommandManager::loadUpdateFile(const QString &path)
     return true;
 }
 
+void CommandManager::unloadUpdateFile()
+{
+    m_file->clear();
+    rebuildProgress();
+}
+
 void CommandManager::rebuildProgress()
 {
     m_progressBase.clear();

@@ -76,6 +76,8 @@ public:
 
     /// Loads and checks an update file, then selects all its areas.
     bool loadUpdateFile(const QString &path);
+    /// Lets the loaded update file go (a few megabytes).
+    void unloadUpdateFile();
     UpdateFile *updateFile() const { return m_file; }
     /// A Mode: check (connect, ask the versions), update, restart the unit.
     void start(int mode);

@@ -48,6 +48,8 @@ KQFirmwareUpdaterImpl_PX01::KQFirmwareUpdaterImpl_PX01(const QString &deviceID, 
                 if (m_versions[kind].inFile)
                     m_version.insert(QLatin1String(kFileKeys[kind]), line(m_versions[kind].fileVersion, m_versions[kind].fileBuild));
             }
+            // The check lives as long as the window and needs nothing more of the file.
+            m_transport->unloadUpdateFile();
         }
         return;
     }

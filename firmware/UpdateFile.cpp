@@ -80,4 +80,5 @@ void UpdateFile::clear()
 {
     m_data->clear();
     m_areaCount = 0;
+    m_bytes = QByteArray();
 }

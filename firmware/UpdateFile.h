@@ -20,7 +20,7 @@ public:
     bool load(const QString &path, QObject *owner = nullptr);
     /// As load(), from bytes already read.
     bool loadBytes(const QByteArray &bytes);
-    /// Deletes every area and sector.
+    /// Deletes every area and sector and lets the bytes go.
     void clear();
 
     const QByteArray &bytes() const { return m_bytes; }
