@@ -705,9 +705,12 @@ Window {
         objectName: "background"
         width: 960
         height: 540
+        // The chosen picture ("qrc:/…"). It is window-sized: served by the artwork provider, which
+        // keeps no copy of its pixels beside the texture.
+        readonly property string artwork: mainWindow.viewIndex < mainWindow.backgroundPlan.mainBackgrounds.length
+                                          ? mainWindow.backgroundPlan.mainBackgrounds[mainWindow.viewIndex] : ""
         visible: mainWindow.splashComplete
-        source: mainWindow.viewIndex < mainWindow.backgroundPlan.mainBackgrounds.length
-                ? mainWindow.backgroundPlan.mainBackgrounds[mainWindow.viewIndex] : ""
+        source: artwork.startsWith("qrc:/") ? "image://artwork/" + artwork.substring(5) : artwork
         sourceSize: Qt.size(960 * mainWindow.scaleSize, 540 * mainWindow.scaleSize)
         asynchronous: true
 

@@ -43,7 +43,7 @@ TestCase {
         tryCompare(PXApplication, "modelID", 1, 20000)
         compare(Style.currentName, "Model0100Style")
         verify(Style.current.collabo)
-        compare(child("background").source, "qrc:/images/Vega_svg/back_SVG/home_2.svg")
+        compare(child("background").artwork, "qrc:/images/Vega_svg/back_SVG/home_2.svg")
         compare(stored.value("otherCo"), true)
         compare(stored.value("currentBackImageCl"), "qrc:/images/Vega_svg/back_SVG/home_2.svg")
     }

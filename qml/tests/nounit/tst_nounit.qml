@@ -38,7 +38,7 @@ TestCase {
         tryVerify(() => !child("waitView").visible, 30000)
         compare(Style.current.productID, ProductID.PID_PX02)
         compare(Style.current.modelName, "PX02")
-        compare(child("background").source, "qrc:/images/PX02_back.svg")
+        compare(child("background").artwork, "qrc:/images/PX02_back.svg")
     }
 
     // The first visit of the home view opens its guide, once.

@@ -56,14 +56,14 @@ TestCase {
     function test_a_placeScaleAndBackgroundComeBack() {
         start()
         // A licensed-edition unit shows its own artwork first.
-        compare(child("background").source, "qrc:/images/Vega_svg/back_SVG/home_2.svg")
+        compare(child("background").artwork, "qrc:/images/Vega_svg/back_SVG/home_2.svg")
         main.x = 1920 + 400
         main.y = 150
         tryVerify(() => main.screen.name === "RIGHT" && main.x === 2320, 20000)
         main.scaleSize = 1.25
         tryCompare(main, "width", 1200, 20000)
         main.chooseBackground("qrc:/images/back_home.svg")
-        compare(child("background").source, "qrc:/images/back_home.svg")
+        compare(child("background").artwork, "qrc:/images/back_home.svg")
         const x = main.x
         const y = main.y
         quit()
@@ -79,7 +79,7 @@ TestCase {
         compare(main.width, 1200)
         compare(main.x, x)
         compare(main.y, y)
-        compare(child("background").source, "qrc:/images/back_home.svg")
+        compare(child("background").artwork, "qrc:/images/back_home.svg")
         quit()
     }
 
