@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the controller against a bare Qt Quick window, side by side in one run, under a private
 # X server with Mesa's software GL: process start → first frame and → every view made (medians
-# of 11), peak RSS two seconds after the window settled (median of 5), and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
+# of 11), peak and resident RSS two seconds after the window settled (medians of 5), and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
 # Quick's software renderer). Build first (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,12 +44,13 @@ stop() {
   pid=$(cat "$work/pid")
   kill -9 "$pid"; wait "$pid" 2>/dev/null || true
 }
-# Peak RSS in MB of the program last started, two seconds after the given log line (the
-# controller settles with the home view shown and its meters running), then ends it.
+# Peak and resident RSS in MB ("peak/resident") of the program last started, two seconds after the
+# given log line (the controller settles with the home view shown and its meters running), then
+# ends it.
 finish() { # log line
   milestone "$1" > /dev/null
   sleep 2
-  awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$(cat "$work/pid")/status"
+  awk '/VmHWM/ { peak = int($2 / 1024) } /VmRSS/ { now = int($2 / 1024) } END { print peak "/" now }' "/proc/$(cat "$work/pid")/status"
   stop
 }
 
@@ -73,7 +74,10 @@ c=$(printf '%s\n' "${controller[@]}" | median)
 b=$(printf '%s\n' "${bare[@]}" | median)
 echo "start to first frame: controller ${c} ms, bare window ${b} ms ($(awk "BEGIN { printf \"%.2f\", $c / $b }") x)"
 echo "start to every view made: controller $(printf '%s\n' "${views[@]}" | median) ms"
-echo "peak RSS: controller $(printf '%s\n' "${rss_controller[@]}" | median) MB (${rss_controller[*]}), bare window $(printf '%s\n' "${rss_bare[@]}" | median) MB"
+peak() { cut -d/ -f1 | median; }
+resident() { cut -d/ -f2 | median; }
+echo "peak RSS: controller $(printf '%s\n' "${rss_controller[@]}" | peak) MB, bare window $(printf '%s\n' "${rss_bare[@]}" | peak) MB"
+echo "resident after settling: controller $(printf '%s\n' "${rss_controller[@]}" | resident) MB, bare window $(printf '%s\n' "${rss_bare[@]}" | resident) MB (peak/resident: ${rss_controller[*]})"
 
 home=$(mktemp -d)
 mkdir -p "$home/.config/Korvan"
