@@ -706,11 +706,12 @@ Window {
         width: 960
         height: 540
         // The chosen picture ("qrc:/…"). It is window-sized: served by the artwork provider, which
-        // keeps no copy of its pixels beside the texture.
+        // keeps no copy of its pixels beside the texture, and drawn after the first frame, behind
+        // the splash.
         readonly property string artwork: mainWindow.viewIndex < mainWindow.backgroundPlan.mainBackgrounds.length
                                           ? mainWindow.backgroundPlan.mainBackgrounds[mainWindow.viewIndex] : ""
         visible: mainWindow.splashComplete
-        source: artwork.startsWith("qrc:/") ? "image://artwork/" + artwork.substring(5) : artwork
+        source: mainWindow.loadedStage === 0 ? "" : artwork.startsWith("qrc:/") ? "image://artwork/" + artwork.substring(5) : artwork
         sourceSize: Qt.size(960 * mainWindow.scaleSize, 540 * mainWindow.scaleSize)
         asynchronous: true
 
