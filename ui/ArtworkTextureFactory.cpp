@@ -48,10 +48,10 @@ QImage ArtworkTextureFactory::render(const QString &path, const QSize &requested
     QImageReader reader(path);
     const QSize own = reader.size();
     QSize size = requested;
-    if (own.isValid() && requested.width() > 0 && requested.height() <= 0)
-        size = own.scaled(requested.width(), 1 << 24, Qt::KeepAspectRatio);
-    else if (own.isValid() && requested.height() > 0 && requested.width() <= 0)
-        size = own.scaled(1 << 24, requested.height(), Qt::KeepAspectRatio);
+    if (!own.isEmpty() && size.width() > 0 && size.height() <= 0)
+        size.setHeight(qRound(qreal(own.height()) * size.width() / own.width()));
+    else if (!own.isEmpty() && size.height() > 0 && size.width() <= 0)
+        size.setWidth(qRound(qreal(own.width()) * size.height() / own.height()));
     if (size.width() > 0 && size.height() > 0)
         reader.setScaledSize(size);
     return reader.read();

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Controls.impl
+import view.common.style
 
 // The OK/CANCEL pair at the right end of a title bar, or BACK alone (`popupType` false). The two
 // segments meet with square corners. Each click inverts `checkOk` or `checkCancel`.
@@ -66,8 +67,8 @@ Item {
         outerLeft: true
         visible: root.popupType
         text: root.cancelText
-        backColor: down ? "#1a1a1a" : "#4d4d4d"
-        textColor: down ? "#999999" : "#cccccc"
+        backColor: down ? Style.current.cancelPressedBackColor : Style.current.cancelBackColor
+        textColor: down ? Style.current.cancelPressedTextColor : Style.current.cancelTextColor
         Accessible.role: Accessible.Button
         Accessible.name: text
         onClicked: root.checkCancel = !root.checkCancel
@@ -84,8 +85,8 @@ Item {
         visible: root.okVisible
         enabled: root.okEnabled
         text: root.popupType ? root.okText : ""
-        backColor: !enabled ? "lightgray" : down ? "#cccccc" : "white"
-        textColor: down ? "black" : "#1a1a1a"
+        backColor: !enabled ? Style.current.okDisabledBackColor : down ? Style.current.okPressedBackColor : Style.current.okBackColor
+        textColor: down ? Style.current.okPressedTextColor : Style.current.okTextColor
         Accessible.role: Accessible.Button
         Accessible.name: root.popupType ? root.okText : "BACK"
         onClicked: root.checkOk = !root.checkOk

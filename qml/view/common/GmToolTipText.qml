@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import com.korvan.kqframework
+import view.common.style
 
 // A text with a tip, shown after 500 ms of hovering while tips are on. Presses go through to the
 // controls below.
@@ -49,13 +50,13 @@ GmText {
             contentItem: Text {
                 text: tip.text
                 wrapMode: Text.Wrap
-                color: "white"
+                color: Style.current.toolTipTextColor
                 font.family: root.font.family
                 font.pointSize: root.tipPointSize
             }
             background: Rectangle {
-                color: "#333333"
-                border.color: "#808080"
+                color: Style.current.toolTipBackColor
+                border.color: Style.current.toolTipBorderColor
                 radius: 4
             }
         }

@@ -68,6 +68,21 @@ QtObject {
     property color btnOffCaptionColor: "#e6e6e6"
     property color imageButtonColor: "#4d4d4d"
     property color imageButtonPressedColor: "#1a1a1a"
+    // The title bar's OK/CANCEL pair: faces and captions, each also while pressed; OK's face
+    // while it cannot be chosen.
+    property color cancelBackColor: "#4d4d4d"
+    property color cancelPressedBackColor: "#1a1a1a"
+    property color cancelTextColor: "#cccccc"
+    property color cancelPressedTextColor: "#999999"
+    property color okBackColor: "white"
+    property color okPressedBackColor: "#cccccc"
+    property color okDisabledBackColor: "lightgray"
+    property color okTextColor: "#1a1a1a"
+    property color okPressedTextColor: "black"
+    // A text's tip.
+    property color toolTipBackColor: "#333333"
+    property color toolTipBorderColor: "#808080"
+    property color toolTipTextColor: "white"
     // The meter tab and window: the tab's icon while the window is open, and the source word.
     property color meterTabIconOpenColor: "#555555"
     property color meterSourceTextColor: "#e6e6e6"
