@@ -1,7 +1,6 @@
 #include "Startup.h"
 
 #include "AppIdentity.h"
-#include "InterfaceFonts.h"
 #include "KQFramework.h"
 #include "KQLanguageSelector.h"
 #include "ResourceBundles.h"
@@ -88,8 +87,7 @@ int runController(int &argc, char **argv)
 
     applyIdentity();
 
-    // Missing faces are left out; the interface falls back to the system's fonts.
-    platform::registerInterfaceFonts();
+    // The interface's fonts are made available by the main window after its first frame.
 
     guard.listen([] { return WindowActivator::activate(QString::fromLatin1(kMainWindowTitle)); });
 

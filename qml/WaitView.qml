@@ -8,7 +8,9 @@ Rectangle {
     id: root
 
     property int fadeTime: 200
-    property alias text: message.text
+    property string text
+    // The message is made (the main window sets this after its first frame).
+    property bool messageMade: true
 
     width: 960
     height: 540
@@ -20,7 +22,7 @@ Rectangle {
     }
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: message.text
+    Accessible.name: root.text
 
     MouseArea {
         anchors.fill: parent
@@ -44,12 +46,16 @@ Rectangle {
         radius: 10
         color: Style.current.waitBoxColor
 
-        GmText {
-            id: message
-            objectName: "connectMessage"
+        // Text comes only after the window's first frame, once the fonts are there.
+        Loader {
             anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            state: GmText.Regular21p
+            active: root.messageMade
+            sourceComponent: GmText {
+                objectName: "connectMessage"
+                text: root.text
+                horizontalAlignment: Text.AlignHCenter
+                state: GmText.Regular21p
+            }
         }
     }
 }

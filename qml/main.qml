@@ -665,6 +665,9 @@ Window {
         repeat: true
         onTriggered: {
             firstFrameFallback.stop()
+            // The first frame shows no text: the fonts are looked up only now, before any layer.
+            if (mainWindow.loadedStage === 0)
+                InterfaceFontSetup.prepare()
             ++mainWindow.loadedStage
             if (!mainWindow.contentReady)
                 ++mainWindow.loadedStage
@@ -974,6 +977,7 @@ Window {
         objectName: "waitView"
         opacity: 0
         text: qsTr("12000000")
+        messageMade: mainWindow.loadedStage > 0
         onVisibleChanged: if (visible) mainWindow.deviceGone()
     }
 

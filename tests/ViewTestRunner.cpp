@@ -1,7 +1,8 @@
 // Qt Quick Test runner for the view documents: a real virtual unit on a bus folder of its own
-// (PX_TEST_MODEL, PX01 by default), the application's resources and fonts, and the device
-// model's names. The folder of tst_*.qml documents is given with -input. Any QML warning (a
-// binding or type error, an unknown name) fails the run even when every test function passed.
+// (PX_TEST_MODEL, PX01 by default), the application's resources and fonts (unless
+// PX_TEST_WINDOW_FONTS), and the device model's names. The folder of tst_*.qml documents is given
+// with -input. Any QML warning (a binding or type error, an unknown name) fails the run even when
+// every test function passed.
 #include "InterfaceFonts.h"
 #include "Startup.h"
 #include "InputHelper.h"
@@ -30,7 +31,10 @@ public slots:
     void applicationAvailable()
     {
         px::resources::registerBundles();
-        px::platform::registerInterfaceFonts();
+        // PX_TEST_WINDOW_FONTS: the fonts are left to the main window, which makes them available
+        // after its first frame, as in the application.
+        if (!qEnvironmentVariableIsSet("PX_TEST_WINDOW_FONTS"))
+            px::platform::registerInterfaceFonts();
         // English from the catalogue, as the application starts: documents show their texts,
         // not the bare keys.
         px::app::setUpLanguages();

@@ -5,15 +5,16 @@ import PXApplication
 
 // The first start takes the interface language from the system's locale (run under several
 // locales): Japanese for Japan, the one Chinese catalogue for every Chinese locale, English for
-// the rest; the wait view then speaks it.
+// the rest; the wait view then speaks it, in the language's face (the runner leaves the fonts to the
+// main window here, as in the application).
 TestCase {
     name: "FirstStart"
     when: windowShown
 
     readonly property var expected: ({
-        "ja_JP": { "language": "ja_JP", "connect": "デバイスを接続してください" },
-        "zh_TW": { "language": "zh_CN", "connect": "请连接设备" },
-        "de_DE": { "language": "en_US", "connect": "Connect your device" }
+        "ja_JP": { "language": "ja_JP", "connect": "デバイスを接続してください", "face": "Noto Sans CJK JP" },
+        "zh_TW": { "language": "zh_CN", "connect": "请连接设备", "face": "Noto Sans CJK SC" },
+        "de_DE": { "language": "en_US", "connect": "Connect your device", "face": "Noto Sans CJK JP" }
     })
     property var main: null
 
@@ -44,5 +45,6 @@ TestCase {
         compare(stored.value("currentLanguage"), want.language)
         compare(PXApplication.currentLanguage, want.language)
         compare(child("connectMessage").text, want.connect)
+        compare(child("connectMessage").fontInfo.family, want.face)
     }
 }
