@@ -35,10 +35,8 @@ Rectangle {
         y: 168
         width: 362
         height: 79
-        // The splash's picture, from the same provider.
-        source: "image://artwork/images/logo_korvan.svg"
+        source: "qrc:/images/logo_korvan.svg"
         sourceSize: Qt.size(724, 158)
-        asynchronous: true
     }
     Rectangle {
         x: 276

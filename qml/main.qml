@@ -1004,11 +1004,9 @@ Window {
             y: 230
             width: 362
             height: 79
-            // Drawn off the window's thread by the artwork provider, which needs none of the image
-            // format plug-ins that Qt Quick instantiates for its first plain file picture: the
-            // first frame does not wait for it, nor compete with it.
-            source: "image://artwork/images/logo_korvan.svg"
+            source: "qrc:/images/logo_korvan.svg"
             sourceSize: Qt.size(724, 158)
+            // Drawn off the window's thread: the first frame does not wait for it.
             asynchronous: true
         }
         MouseArea {
