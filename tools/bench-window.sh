@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the controller against a bare Qt Quick window, side by side in one run, under a private
 # X server with Mesa's software GL: process start → first frame and → every view made (medians
-# of 11), peak and resident RSS two seconds after the window settled (medians of 5), and idle CPU with a PX01 streaming meters on the home view (software GL, then Qt
-# Quick's software renderer). Build first (tools/build.sh).
+# of 11), peak and resident RSS two seconds after the window settled (medians of 5), and idle CPU
+# with a PX01 streaming meters on the home view (software GL, then Qt Quick's software renderer).
+# Build first (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec tools/with-x11.sh bash -s <<'INNER'
